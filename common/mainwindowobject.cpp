@@ -1,0 +1,17 @@
+#include "mainwindowobject.h"
+
+void MainWindowObject::set(QWidget *window)
+{
+    s_window = window;
+}
+
+QWidget *MainWindowObject::get()
+{
+    return s_window.data();
+}
+
+void MainWindowObject::setCaption(const QString &caption)
+{
+    if (s_window)
+        s_window->setWindowTitle(caption);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Common set-up for the window tests: the program's style, fonts and a fixed
+// Russian locale, so that pictures and texts are the same on every machine.
+
+#include <QDateTime>
+
+namespace testenv {
+
+void setUpApplication();
+// Freezes the clock at a moment.
+void setNow(const QDateTime &moment);
+// Restores the clock, the locale and the dialog service.
+void restore();
+
+} // namespace testenv
