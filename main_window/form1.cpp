@@ -237,7 +237,11 @@ void Form1::buildLayout()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(twips::sizeToPixels(clientWidth, clientHeight));
-    setColors(client, lightYellow, {}, true);
+    // Only the window's own background: text boxes and lists keep their white field.
+    QPalette clientPalette = client->palette();
+    clientPalette.setColor(QPalette::Window, lightYellow);
+    client->setPalette(clientPalette);
+    client->setAutoFillBackground(true);
     client->setFont(makeFont(QStringLiteral("Times New Roman"), 9.75));
     setCentralWidget(client);
     m_ui.client = client;

@@ -1,5 +1,6 @@
 #include "projectmenu.h"
 
+#include "chartdrawing.h"
 #include "form1.h"
 
 #include "drawingsurface.h"
@@ -9,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -39,15 +42,33 @@ ProjectMenu::ProjectMenu(Form1 &form)
 
 void ProjectMenu::endProgram()
 {
+    // Closing the main window comes back here through its close event.
     static bool ending = false;
     if (ending)
         return;
     ending = true;
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->isWindow() && window->isVisible())
+
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            windows.append(window);
+    }
+    // Stop every timer first (the marquees, a chart drawing in progress), so
+    // nothing ticks between here and the end of the event loop, even in a
+    // window that is only deleted later.
+    for (const QPointer<QWidget> &window : std::as_const(windows)) {
+        const QList<ChartDrawing *> drawings = window->findChildren<ChartDrawing *>();
+        for (ChartDrawing *drawing : drawings)
+            drawing->stop();
+        const QList<QTimer *> timers = window->findChildren<QTimer *>();
+        for (QTimer *timer : timers)
+            timer->stop();
+    }
+    for (const QPointer<QWidget> &window : std::as_const(windows)) {
+        if (window)
             window->close();
     }
+    // Does nothing unless the event loop runs (as in tests).
     QCoreApplication::quit();
     ending = false;
 }

@@ -1,0 +1,334 @@
+// The main window at start-up: today panel, birth-date lists, month choice,
+// keyboard order and the window's frame.
+
+#include "form1.h"
+#include "recordingdialogs.h"
+#include "testenvironment.h"
+
+#include "applocale.h"
+#include "clock.h"
+#include "framebox.h"
+#include "drawingsurface.h"
+#include "graphicalbutton.h"
+#include "shapewidget.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testenv::setUpApplication(); }
+    void cleanup() { testenv::restore(); }
+
+    void todayPanel_data();
+    void todayPanel();
+    void todayPanelIsNotRefreshed();
+    void listsAtStartUp_data();
+    void listsAtStartUp();
+    void monthChoiceFillsDays_data();
+    void monthChoiceFillsDays();
+    void monthChoiceKeepsDayText();
+    void monthChoiceBackAndForth();
+    void arrowKeysStepThroughMonths();
+    void unusableYearKeepsDays_data();
+    void unusableYearKeepsDays();
+    void windowFrame();
+    void tabOrder();
+    void escapePressesHelp();
+    void controlsCarryTheirNames();
+};
+
+namespace {
+
+QStringList items(const QComboBox *combo)
+{
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i)
+        list << combo->itemText(i);
+    return list;
+}
+
+QStringList numbers(int from, int to)
+{
+    QStringList list;
+    for (int i = from; i <= to; ++i)
+        list << QString::number(i);
+    return list;
+}
+
+} // namespace
+
+void TestForm1::todayPanel_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("panel");
+
+    const QLocale ru(QLocale::Russian, QLocale::Russia);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("wednesday 23 February 2011")
+        << QDate(2011, 2, 23) << ru << QStringList{"23", "февраль", "2011", "среда"};
+    QTest::newRow("first of a month has no leading zero")
+        << QDate(2024, 3, 1) << ru << QStringList{"1", "март", "2024", "пятница"};
+    QTest::newRow("sunday, week starting on Monday")
+        << QDate(2024, 3, 17) << ru << QStringList{"17", "март", "2024", "воскресенье"};
+    QTest::newRow("sunday, week starting on Sunday")
+        << QDate(2024, 3, 17) << us << QStringList{"17", "March", "2024", "Sunday"};
+}
+
+void TestForm1::todayPanel()
+{
+    QFETCH(QDate, today);
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, panel);
+    AppLocale::set(locale);
+    testenv::setNow(QDateTime(today, QTime(10, 0)));
+
+    Form1 form;
+    const Form1::Controls &ui = form.controls();
+    QCOMPARE((QStringList{ui.label5->text(), ui.label6->text(), ui.label7->text(), ui.label8->text()}), panel);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Тремалон"));
+}
+
+void TestForm1::todayPanelIsNotRefreshed()
+{
+    testenv::setNow(QDateTime(QDate(2024, 3, 15), QTime(23, 59, 59)));
+    Form1 form;
+    Clock::advance(2000);
+    QTest::qWait(20);
+    QCOMPARE(form.controls().label5->text(), QStringLiteral("15"));
+}
+
+void TestForm1::listsAtStartUp_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::newRow("2011") << 2011;
+    QTest::newRow("2024, leap year") << 2024;
+    QTest::newRow("2027") << 2027;
+}
+
+void TestForm1::listsAtStartUp()
+{
+    QFETCH(int, year);
+    testenv::setNow(QDateTime(QDate(year, 6, 30), QTime(12, 0)));
+    Form1 form;
+    const Form1::Controls &ui = form.controls();
+
+    QCOMPARE(items(ui.combo1), numbers(year - 100, year));
+    QCOMPARE(ui.combo1->currentText(), QString::number(year - 25));
+    QCOMPARE(ui.combo2->count(), 12);
+    QCOMPARE(ui.combo2->itemText(0), QStringLiteral("январь"));
+    QCOMPARE(ui.combo2->currentText(), QStringLiteral("март"));
+    QCOMPARE(items(ui.combo3), numbers(1, 31));
+    QCOMPARE(ui.combo3->currentText(), QStringLiteral("7"));
+}
+
+void TestForm1::monthChoiceFillsDays_data()
+{
+    QTest::addColumn<QString>("yearText");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("days");
+
+    QTest::newRow("February 2000, divisible by 400") << "2000" << 2 << 29;
+    QTest::newRow("February 1900, century") << "1900" << 2 << 28;
+    QTest::newRow("February 2011") << "2011" << 2 << 28;
+    QTest::newRow("February 2012") << "2012" << 2 << 29;
+    QTest::newRow("February 1988 typed") << "1988" << 2 << 29;
+    QTest::newRow("April") << "1986" << 4 << 30;
+    QTest::newRow("December") << "1986" << 12 << 31;
+    QTest::newRow("December of the last year of the calendar") << "9999" << 12 << 31;
+}
+
+void TestForm1::monthChoiceFillsDays()
+{
+    QFETCH(QString, yearText);
+    QFETCH(int, month);
+    QFETCH(int, days);
+    testenv::setNow(QDateTime(QDate(2011, 2, 23), QTime(12, 0)));
+    Form1 form;
+    const Form1::Controls &ui = form.controls();
+
+    // Listed years are chosen; others (1900, 9999) are typed into the edit field.
+    const int listed = ui.combo1->findText(yearText);
+    if (listed >= 0)
+        ui.combo1->setCurrentIndex(listed);
+    else
+        ui.combo1->setEditText(yearText);
+    ui.combo2->setCurrentIndex(month - 1);
+
+    QCOMPARE(items(ui.combo3), numbers(1, days));
+}
+
+void TestForm1::monthChoiceKeepsDayText()
+{
+    testenv::setNow(QDateTime(QDate(2011, 2, 23), QTime(12, 0)));
+    Form1 form;
+    const Form1::Controls &ui = form.controls();
+    ui.combo3->setCurrentIndex(30);
+    QCOMPARE(ui.combo3->currentText(), QStringLiteral("31"));
+
+    ui.combo2->setCurrentIndex(1);
+    QCOMPARE(ui.combo3->count(), 28);
+    QCOMPARE(ui.combo3->currentText(), QStringLiteral("31"));
+
+    ui.combo3->setEditText(QStringLiteral("1-й"));
+    ui.combo2->setCurrentIndex(3);
+    QCOMPARE(ui.combo3->currentText(), QStringLiteral("1-й"));
+}
+
+void TestForm1::monthChoiceBackAndForth()
+{
+    testenv::setNow(QDateTime(QDate(2011, 2, 23), QTime(12, 0)));
+    Form1 form;
+    const Form1::Controls &ui = form.controls();
+    ui.combo2->setCurrentIndex(3);
+    ui.combo2->setCurrentIndex(1);
+    ui.combo2->setCurrentIndex(3);
+    QCOMPARE(items(ui.combo3), numbers(1, 30));
+}
+
+void TestForm1::arrowKeysStepThroughMonths()
+{
+    testenv::setNow(QDateTime(QDate(2011, 2, 23), QTime(12, 0)));
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const Form1::Controls &ui = form.controls();
+    ui.combo2->setFocus();
+
+    QTest::keyClick(ui.combo2, Qt::Key_Up); // March -> February
+    QCOMPARE(ui.combo2->currentIndex(), 1);
+    QCOMPARE(ui.combo3->count(), 28); // 1986
+    QTest::keyClick(ui.combo2, Qt::Key_Down);
+    QTest::keyClick(ui.combo2, Qt::Key_Down); // April
+    QCOMPARE(ui.combo2->currentIndex(), 3);
+    QCOMPARE(ui.combo3->count(), 30);
+}
+
+void TestForm1::unusableYearKeepsDays_data()
+{
+    QTest::addColumn<QString>("yearText");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("empty") << "";
+    QTest::newRow("beyond 16 bits") << "70000";
+    QTest::newRow("beyond the calendar") << "10000";
+    QTest::newRow("a fraction") << "1986.5";
+}
+
+void TestForm1::unusableYearKeepsDays()
+{
+    QFETCH(QString, yearText);
+    testenv::setNow(QDateTime(QDate(2011, 2, 23), QTime(12, 0)));
+    RecordingDialogs dialogs;
+    Form1 form;
+    const Form1::Controls &ui = form.controls();
+
+    ui.combo1->setEditText(yearText);
+    ui.combo2->setCurrentIndex(1);
+
+    QCOMPARE(items(ui.combo3), numbers(1, 31));
+    QCOMPARE(ui.combo3->currentText(), QStringLiteral("7"));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].text, QStringLiteral("Не забывайте правильно вводить дату рождения!"));
+    QCOMPARE(dialogs.messages[0].style, DialogService::Style::Plain);
+}
+
+void TestForm1::windowFrame()
+{
+    testenv::setNow(QDateTime(QDate(2011, 2, 23), QTime(12, 0)));
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Form1::Controls &ui = form.controls();
+    QCOMPARE(ui.client->size(), twips::sizeToPixels(12930, 9150));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(ui.surface->geometry(), ui.client->rect());
+    QCOMPARE(ui.combo1->geometry(), (twips::Rect{10200, 120, 1335, 315}.toPixels()));
+    QCOMPARE(ui.cmd6->parentWidget(), ui.client);
+    QCOMPARE(ui.digit[5]->parentWidget(), ui.frame3);
+    QVERIFY(ui.surface->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+             QStringLiteral("Combo1"));
+}
+
+void TestForm1::tabOrder()
+{
+    testenv::setNow(QDateTime(QDate(2011, 2, 23), QTime(12, 0)));
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    const QStringList expected = {
+        "Combo1", "Combo2", "Combo3", "Command1", "Command2", "Command5", "Text1", "Text2", "Text3", "Text4",
+        "Text5", "Text6", "Text7", "М", "Д", "Ч", "txtKD", "cmdПуск", "Text8", "Text9", "Text10", "chislo",
+        "Text11", "spravka3", "cmdPrivet", "cmd1", "cmd4(0)", "cmd7", "cmd5(1)", "cmd8(2)", "cmd2(3)",
+        "Cmd_3(4)", "cmd6(5)", "cmd9(6)", "Combo1"};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        visited << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(visited, expected);
+}
+
+void TestForm1::escapePressesHelp()
+{
+    testenv::setNow(QDateTime(QDate(2011, 2, 23), QTime(12, 0)));
+    RecordingDialogs dialogs;
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QSignalSpy pressed(form.controls().spravka3, &QPushButton::clicked);
+
+    form.controls().text8->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(pressed.count(), 1);
+
+    // Enter presses no button.
+    QSignalSpy calculated(form.controls().command1, &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(calculated.count(), 0);
+}
+
+void TestForm1::controlsCarryTheirNames()
+{
+    testenv::setNow(QDateTime(QDate(2011, 2, 23), QTime(12, 0)));
+    Form1 form;
+    const QStringList names = {
+        "cmd6(5)", "cmdPrivet", "spravka3", "Frame3", "Ч", "Д", "М", "Text7", "Text6", "Frame2", "Frame1",
+        "Text1", "Command5", "Command2", "Command1", "Combo3", "Combo2", "Combo1", "infform1", "sprav",
+        "Label11", "Label10", "Label9", "Label3", "Label1(3)", "Label1(2)", "Label1(1)", "Label1(0)", "Label2",
+        "Label5", "Label6", "Label7", "Label8", "Text2", "Text3", "Text4", "Text5", "cmd1", "cmd2(3)",
+        "Cmd_3(4)", "cmd4(0)", "cmd5(1)", "cmd7", "cmd8(2)", "cmd9(6)", "chislo", "Text11", "Label14",
+        "Label15", "Label16", "Text8", "Text9", "Text10", "Label12", "txtKD", "cmdПуск", "Label13",
+        "lblNewDate"};
+    for (const QString &name : names)
+        QVERIFY2(form.findChild<QWidget *>(name), qPrintable(name));
+    for (const char *name : {"itmФлаги(2)", "imtfrm3(2)", "mnuExit(1)"})
+        QVERIFY2(form.findChild<QAction *>(QString::fromUtf8(name)), name);
+    // Stacking: each lower list covers the foot of the one above; the shapes lie
+    // beneath the buttons they frame.
+    const Form1::Controls &ui = form.controls();
+    const QObjectList &siblings = ui.client->children();
+    QVERIFY(siblings.indexOf(ui.combo3) > siblings.indexOf(ui.combo2));
+    QVERIFY(siblings.indexOf(ui.combo2) > siblings.indexOf(ui.combo1));
+    QVERIFY(siblings.indexOf(ui.cmdPrivet) > siblings.indexOf(ui.surface));
+    QVERIFY(siblings.indexOf(ui.surface) > siblings.indexOf(ui.infform1));
+    QVERIFY(siblings.indexOf(ui.surface) > siblings.indexOf(ui.label1[0]));
+    QCOMPARE(ui.digit[7]->toolTip(), QStringLiteral("Шифр цифры 7 "));
+    QCOMPARE(ui.frame3->caption().size(), 141);
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
