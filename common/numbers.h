@@ -11,8 +11,9 @@ namespace numbers {
 // The leading number of a text: blanks, tabs and line feeds are skipped wherever
 // they stand (so "1 0" reads 10); the decimal sign is always "."; an exponent may
 // follow with E or D ("1e3", "2D2"); "&H" and "&O" prefixes read hexadecimal and
-// octal (a hexadecimal or octal literal of up to 4 digits is a 16-bit value, of up
-// to 8 digits a 32-bit value: &HFFFF is -1); reading stops at the first character
+// octal (a literal whose value fits 16 bits is a signed 16-bit value, one that fits
+// 32 bits a signed 32-bit value: &HFFFF is -1, &H10000 is 65536, &HFFFFFFFF is -1;
+// a longer one keeps its magnitude); reading stops at the first character
 // that cannot continue the number; a text holding no number gives 0. Never fails:
 // a value beyond the range of a double reads as +-infinity, which no integer
 // conversion below accepts.
@@ -24,7 +25,9 @@ std::optional<qint16> toInt16(double v);
 std::optional<qint32> toInt32(double v);
 
 // Plain decimal text: "-" before a negative number, no grouping, the locale's
-// decimal sign, at most 15 significant digits, no leading blank ("5,5", "-0,3", "18").
+// decimal sign, at most 15 significant digits, no leading blank ("5,5", "-0,3", "18");
+// plain digits from 0,0001 up to 15 digits before the sign, the exponent form beyond
+// ("1E+20", "1E-05").
 QString toText(double v, const QLocale &locale);
 // The same with a blank before a non-negative number (" 10", " 0", "-3").
 QString toTextWithSign(double v, const QLocale &locale);

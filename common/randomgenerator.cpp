@@ -5,12 +5,13 @@
 #include <bit>
 #include <cmath>
 
-// A 24-bit linear congruential generator; reseeding mixes the seed's bits into
-// its middle sixteen bits, so the same seconds give the same sequence.
+// A 24-bit linear congruential generator. Reseeding sets the whole state from the
+// seed's bits (folded into the middle sixteen, the top byte below them), so the
+// same seconds give the same sequence whatever was drawn before.
 void RandomGenerator::reseed(float seed)
 {
     const auto bits = std::bit_cast<quint32>(seed);
-    s_state = (((bits ^ (bits >> 16)) & 0xFFFFu) << 8) | (s_state & 0xFFu);
+    s_state = (((bits ^ (bits >> 16)) & 0xFFFFu) << 8) | (bits >> 24);
 }
 
 float RandomGenerator::next()
