@@ -13,6 +13,8 @@ public:
     {
         QMessageBox box(style == Style::Information ? QMessageBox::Information : QMessageBox::NoIcon,
                         applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+        // The texts are the program's and the visitor's own: never read them as markup.
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 

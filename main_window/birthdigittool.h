@@ -1,4 +1,5 @@
 #pragma once
+// The button "Ваша цифра": the birth digit of the day, month and year boxes.
 
 #include <QObject>
 
@@ -10,6 +11,11 @@ class BirthDigitTool : public QObject
 public:
     explicit BirthDigitTool(Form1 &form);
 
+    // Shown instead of a result when the joined number lies outside the reduction's range.
+    static QString outOfRangeMessage();
+
 private:
+    void showDigit();
+
     Form1 &m_form;
 };

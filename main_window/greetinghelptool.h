@@ -1,4 +1,6 @@
 #pragma once
+// "О проекте" asks the visitor's name and greets with a note on the project;
+// "Cправка биоритмы" (also Escape) shows the biorhythm help in five boxes.
 
 #include <QObject>
 
@@ -10,6 +12,14 @@ class GreetingHelpTool : public QObject
 public:
     explicit GreetingHelpTool(Form1 &form);
 
+    // The note on the project that follows "Здравствуйте " and the name.
+    static QString projectGreeting();
+    // What stands before the name in the first help box.
+    static QString helpPrefix();
+
 private:
+    void greet();
+    void showHelp();
+
     Form1 &m_form;
 };

@@ -1,4 +1,6 @@
 #pragma once
+// The nine digit buttons: each greets the visitor by name and shows the character
+// of a person of its digit.
 
 #include <QObject>
 
@@ -11,5 +13,7 @@ public:
     explicit NumerologyTool(Form1 &form);
 
 private:
+    void showDigitText(int digit);
+
     Form1 &m_form;
 };
