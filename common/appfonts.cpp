@@ -12,7 +12,7 @@ void AppFonts::install()
     // Liberation Serif and Sans are metric-compatible with the fonts they replace.
     substitute("Times New Roman", "Liberation Serif", "DejaVu Serif");
     substitute("MS Sans Serif", "Liberation Sans", "DejaVu Sans");
-    substitute("MS PGothic", "Liberation Sans", "DejaVu Sans");
+    substitute("MS PGothic", "Liberation Sans Narrow", "DejaVu Sans Condensed");
     substitute("Tw Cen MT Condensed", "Liberation Sans Narrow", "DejaVu Sans Condensed");
     substitute("Century", "C059", "Liberation Serif");
 }

@@ -54,7 +54,7 @@ void GraphicalButton::paintEvent(QPaintEvent *)
     }
 
     const int shift = sunken ? 1 : 0;
-    QRect content = r.adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift);
+    QRect content = r.adjusted(2 + shift, 2 + shift, -2 + shift, -2 + shift);
     if (!icon().isNull() && m_pictureSize.isValid()) {
         const QPixmap pixmap = icon().pixmap(m_pictureSize, isEnabled() ? QIcon::Normal : QIcon::Disabled);
         const QPoint at(content.left() + (content.width() - m_pictureSize.width()) / 2,
