@@ -7,7 +7,7 @@ packages=(
     build-essential cmake
     qt6-base-dev qt6-svg-dev libgl-dev
     iso-flags-svg libgif-dev
-    fonts-liberation fonts-dejavu-core fonts-urw-base35
+    fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35
     "$@"
 )
 
