@@ -6,13 +6,12 @@
 #include "shapewidget.h"
 #include "systemcolors.h"
 #include "twips.h"
+#include "windowlayout.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -35,20 +34,11 @@ const QColor green(0, 255, 0);
 const QColor blue(0, 0, 255);
 const QColor darkBlue(0, 0, 192);
 
+using windowlayout::place;
+
 QFont msSans(bool bold)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
-
-template<typename W>
-W *place(W *widget, const char *name, const twips::Rect &r)
-{
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setGeometry(r.toPixels());
-    return widget;
+    return windowlayout::font(QStringLiteral("MS Sans Serif"), 8.25, bold);
 }
 
 PushButtonCheckBox *makeCheck(QWidget *parent, const char *name, const twips::Rect &r)
@@ -85,10 +75,7 @@ Frm3::Frm3(QWidget *parent)
     buildLayout();
 
     // Fixed single border, centred on the screen (the window has no owner).
-    const QSize client = twips::sizeToPixels(clientWidth, clientHeight);
-    setFixedSize(client);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client, screen->availableGeometry()));
+    windowlayout::fixAndCentre(this, twips::sizeToPixels(clientWidth, clientHeight));
 
     m_marquee = new MarqueeTimers(*this);
     CheckAgain();

@@ -8,6 +8,7 @@
 #include "shapewidget.h"
 #include "systemcolors.h"
 #include "twips.h"
+#include "windowlayout.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -15,8 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -45,20 +44,11 @@ const QColor darkBlue(0, 0, 192);
 const QColor green(0, 255, 0);
 const QColor white(255, 255, 255);
 
+using windowlayout::place;
+
 QFont msSans(qreal points, bool bold)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-template<typename W>
-W *place(W *widget, const char *name, const twips::Rect &r)
-{
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setGeometry(r.toPixels());
-    return widget;
+    return windowlayout::font(QStringLiteral("MS Sans Serif"), points, bold);
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const twips::Rect &r, const QString &text)
@@ -124,10 +114,7 @@ Frm2::Frm2(QWidget *parent)
     buildLayout();
 
     // Fixed single border, centred on the screen (the window has no owner).
-    const QSize client = twips::sizeToPixels(clientWidth, clientHeight);
-    setFixedSize(client);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client, screen->availableGeometry()));
+    windowlayout::fixAndCentre(this, twips::sizeToPixels(clientWidth, clientHeight));
 
     m_marquee = new MarqueeTimers(*this);
     CheckAgain();

@@ -19,6 +19,7 @@
 #include "shapewidget.h"
 #include "systemcolors.h"
 #include "twips.h"
+#include "windowlayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,9 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 
 namespace {
 
@@ -107,29 +106,18 @@ const QColor green(0, 255, 0);
 const QColor lightPink(255, 192, 192);
 const QColor white(255, 255, 255);
 
+using windowlayout::place;
+
 QFont makeFont(const QString &family, qreal points, bool bold = false, bool italic = false,
                bool underline = false)
 {
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    return font;
+    return windowlayout::font(family, points, bold, italic, underline);
 }
 
 QFont twCen() { return makeFont(QStringLiteral("Tw Cen MT Condensed"), 9.75, true); }
 QFont msSans(bool bold = false, bool italic = false)
 {
     return makeFont(QStringLiteral("MS Sans Serif"), 8.25, bold, italic);
-}
-
-template<typename W>
-W *place(W *widget, const char *name, const twips::Rect &r)
-{
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setGeometry(r.toPixels());
-    return widget;
 }
 
 void setColors(QWidget *widget, const QColor &background, const QColor &text, bool opaque)
@@ -219,10 +207,7 @@ Form1::Form1(QWidget *parent)
 
     // Fixed single border: the client area keeps its size; centred on the screen.
     adjustSize();
-    setFixedSize(sizeHint());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
-    }
+    windowlayout::fixAndCentre(this, sizeHint());
 }
 
 Form1::~Form1() = default;

@@ -34,18 +34,6 @@ const QDateTime someMorning(QDate(2024, 3, 15), QTime(10, 0, 0));
 const QString wrongText = QStringLiteral("Не верно! Подумайте ещё ");
 const QString rightText = QStringLiteral("Верно! Вы умница ");
 
-// Moves the frozen clock on until the pick among n gives the wanted number.
-void setClockForPick(int n, int wanted)
-{
-    Clock::setFixed(someMorning);
-    for (int step = 0; step < 200000; ++step) {
-        if (RandomGenerator::pick(static_cast<qint16>(n)) == wanted)
-            return;
-        Clock::advance(7);
-    }
-    QFAIL("no moment of the day gives that pick");
-}
-
 struct Quiz
 {
     Quiz()
@@ -67,7 +55,7 @@ struct Quiz
     void press(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     void pickFlag(int index) const
     {
-        setClockForPick(AnswerTable::count, index);
+        QVERIFY(testenv::setClockForPick(someMorning, AnswerTable::count, index));
         press("Check1");
     }
     void answer(const QString &text) const

@@ -36,17 +36,6 @@ const QSize projectSizes[11] = {{},         {345, 253}, {345, 259}, {345, 259}, 
 
 const QColor windowGreen(128, 255, 128);
 
-void setClockForPick(int n, int wanted)
-{
-    Clock::setFixed(someMorning);
-    for (int step = 0; step < 200000; ++step) {
-        if (RandomGenerator::pick(static_cast<qint16>(n)) == wanted)
-            return;
-        Clock::advance(7);
-    }
-    QFAIL("no moment of the day gives that pick");
-}
-
 // What the start-of-frame segment of a JPEG file says.
 struct JpegFrame
 {
@@ -106,7 +95,7 @@ struct About
     void press(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     void show(int index, const char *name = "Check1") const
     {
-        setClockForPick(Frm3::projectCount, index);
+        QVERIFY(testenv::setClockForPick(someMorning, Frm3::projectCount, index));
         press(name);
     }
 
@@ -272,7 +261,7 @@ void TestFrm3::pressShowsOnePicture()
     auto *button = about.window.findChild<PushButtonCheckBox *>(name);
     QSignalSpy actions(button, &PushButtonCheckBox::triggered);
     for (int index : {4, 10, 7}) {
-        setClockForPick(Frm3::projectCount, index);
+        QVERIFY(testenv::setClockForPick(someMorning, Frm3::projectCount, index));
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(about.window.pickedIndex(), index);
         QCOMPARE(about.display()->geometry(), QRect(QPoint(432, 16), projectSizes[index]));

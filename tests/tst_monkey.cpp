@@ -440,7 +440,7 @@ QString TestMonkey::act()
     if (roll < 86)
         return closeWindow();
     if (roll < 94) {
-        const int ms = m_rng.bounded(200);
+        const int ms = m_rng.bounded(120);
         QTest::qWait(ms);
         return QStringLiteral("wait %1 ms").arg(ms);
     }

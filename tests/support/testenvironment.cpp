@@ -4,6 +4,7 @@
 #include "applocale.h"
 #include "clock.h"
 #include "dialogservice.h"
+#include "randomgenerator.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -27,6 +28,23 @@ void restore()
     Clock::reset();
     AppLocale::set(QLocale(QLocale::Russian, QLocale::Russia));
     DialogService::install(nullptr);
+}
+
+} // namespace testenv
+
+namespace testenv {
+
+bool setClockForPick(const QDateTime &start, int n, int wanted)
+{
+    // RandomGenerator::pick reseeds from the clock, so probing a moment is
+    // repeatable and leaves nothing behind.
+    Clock::setFixed(start);
+    for (int step = 0; step < 200000; ++step) {
+        if (RandomGenerator::pick(static_cast<qint16>(n)) == wanted)
+            return true;
+        Clock::advance(7);
+    }
+    return false;
 }
 
 } // namespace testenv

@@ -13,3 +13,11 @@ void setNow(const QDateTime &moment);
 void restore();
 
 } // namespace testenv
+
+namespace testenv {
+
+// Freezes the clock at the first moment from `start` on (in steps of 7 ms) at
+// which the random pick among n gives `wanted`; false if none comes within a day.
+bool setClockForPick(const QDateTime &start, int n, int wanted);
+
+} // namespace testenv
