@@ -376,6 +376,10 @@ void TestMonkey::randomRun()
         QVERIFY2(!m_exitTriggered, context.constData());
         QVERIFY2(form.isVisible(), context.constData());
         QVERIFY2(dialogs.messages.size() - messagesBefore <= maxMessagesPerAction, context.constData());
+        // Every box speaks Russian, whatever went wrong.
+        static const QRegularExpression russian(QStringLiteral("[А-Яа-яЁё]"));
+        for (qsizetype i = messagesBefore; i < dialogs.messages.size(); ++i)
+            QVERIFY2(dialogs.messages.at(i).text.contains(russian), context.constData());
         checkOutputs();
         if (QTest::currentTestFailed()) {
             qWarning("monkey: failed after %s", context.constData());
