@@ -220,8 +220,8 @@ void TestFrm3::introductionText()
     QCOMPARE(runs.first(), 10);
     QCOMPARE(runs.count(10), 1);
     QVERIFY(!text.contains(QLatin1Char('\t')));
-    for (const char *product : {"Visual", "Basic", "Microsoft", "Delphi", "Pascal"})
-        QVERIFY2(!text.contains(QLatin1String(product), Qt::CaseInsensitive), product);
+    // The tool is described in general words: the Russian text holds no Latin name.
+    QVERIFY(!text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))));
 }
 
 void TestFrm3::newWindow()
