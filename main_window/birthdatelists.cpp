@@ -1,11 +1,11 @@
 #include "birthdatelists.h"
 
+#include "birthdatewarning.h"
 #include "form1.h"
 
 #include "applocale.h"
 #include "clock.h"
 #include "dates.h"
-#include "dialogservice.h"
 
 #include <QComboBox>
 
@@ -48,14 +48,6 @@ void BirthDateLists::fillAtStartUp()
     ui.combo3->setCurrentIndex(preselectedDay);
 }
 
-int BirthDateLists::yearPosition() const
-{
-    // Typing into the edit field leaves no entry selected.
-    const QComboBox *years = m_form.controls().combo1;
-    const int index = years->currentIndex();
-    return index >= 0 && years->itemText(index) == years->currentText() ? index : -1;
-}
-
 std::optional<int> BirthDateLists::monthLength(const QString &yearText, int month)
 {
     bool ok = false;
@@ -78,14 +70,9 @@ void BirthDateLists::chooseMonth()
     if (monthPosition < 0)
         return;
 
-    const int listedYear = Clock::today().year() - 100 + yearPosition();
-    if (const auto first = dates::fromParts(listedYear, monthPosition + 1, 1))
-        m_selectedDate = *first;
-
     const std::optional<int> days = monthLength(ui.combo1->currentText(), monthPosition + 1);
     if (!days) {
-        DialogService::instance().message(QStringLiteral("Не забывайте правильно вводить дату рождения!"),
-                                          DialogService::Style::Plain);
+        birthdatewarning::show();
         return;
     }
 

@@ -2,8 +2,9 @@
 // The chart's three birth-date lists: years, month names and days. Filled and
 // preselected at start-up; choosing a month refills the days of that month.
 
-#include <QDate>
 #include <QObject>
+#include <QString>
+#include <optional>
 
 class Form1;
 
@@ -13,9 +14,6 @@ class BirthDateLists : public QObject
 public:
     explicit BirthDateLists(Form1 &form);
 
-    // The first day of the chosen month, as the last month choice left it.
-    QDate selectedDate() const { return m_selectedDate; }
-
     // The length of a month in a year typed as text; empty when the text names no
     // year the calendar can use.
     static std::optional<int> monthLength(const QString &yearText, int month);
@@ -23,8 +21,6 @@ public:
 private:
     void fillAtStartUp();
     void chooseMonth();
-    int yearPosition() const;
 
     Form1 &m_form;
-    QDate m_selectedDate;
 };

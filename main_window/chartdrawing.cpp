@@ -42,6 +42,7 @@ ChartDrawing::ChartDrawing(DrawingSurface &surface, const QDate &birthDate, QObj
     : QObject(parent)
     , m_surface(&surface)
     , m_birthDate(birthDate)
+    , m_timer(this) // a child, so whoever stops a window's timers stops this one too
 {
     m_timer.setInterval(0);
     connect(&m_timer, &QTimer::timeout, this, &ChartDrawing::runPass);

@@ -1,6 +1,7 @@
 #include "charttool.h"
 
 #include "biorhythm.h"
+#include "birthdatewarning.h"
 #include "chartdrawing.h"
 #include "form1.h"
 
@@ -35,8 +36,7 @@ void ChartTool::calculate()
         ui.combo2->currentText(), ui.combo1->currentText(), AppLocale::get(), Clock::today().year());
     // A text that names no date changes nothing: a chart under way goes on.
     if (!birth) {
-        DialogService::instance().message(
-            QStringLiteral("Не забывайте правильно вводить дату рождения!"), DialogService::Style::Plain);
+        birthdatewarning::show();
         return;
     }
 

@@ -381,7 +381,6 @@ void Form1::buildLayout()
     for (int d = 1; d <= 9; ++d) {
         m_ui.digit[d]->setToolTip(QStringLiteral("Шифр цифры %1").arg(d) + (d == 7 ? QStringLiteral(" ") : QString()));
     }
-    m_ui.cmd6 = m_ui.digit[6];
 }
 
 void Form1::buildMenu()

@@ -30,7 +30,6 @@ public:
         QWidget *client = nullptr;
         DrawingSurface *surface = nullptr;
 
-        GraphicalButton *cmd6 = nullptr;
         GraphicalButton *cmdPrivet = nullptr;
         GraphicalButton *spravka3 = nullptr;
         FrameBox *frame3 = nullptr;

@@ -1,11 +1,11 @@
 #include "livedcounttool.h"
 
+#include "birthdatewarning.h"
 #include "form1.h"
 
 #include "applocale.h"
 #include "clock.h"
 #include "dates.h"
-#include "dialogservice.h"
 #include "graphicalbutton.h"
 #include "numbers.h"
 
@@ -27,11 +27,6 @@ LivedCountTool::LivedCountTool(Form1 &form)
     connect(ui.btnM, &QPushButton::clicked, this, [this] { showCount(Unit::Months); });
     connect(ui.btnD, &QPushButton::clicked, this, [this] { showCount(Unit::Days); });
     connect(ui.btnCh, &QPushButton::clicked, this, [this] { showCount(Unit::Hours); });
-}
-
-QString LivedCountTool::wrongDateMessage()
-{
-    return QStringLiteral("Не забывайте правильно вводить дату рождения!");
 }
 
 bool LivedCountTool::eventFilter(QObject *watched, QEvent *event)
@@ -58,7 +53,7 @@ void LivedCountTool::showCount(Unit unit)
         // No count from an earlier date may stand next to a text that names none.
         ui.text7->clear();
         ui.label9->clear();
-        DialogService::instance().message(wrongDateMessage(), DialogService::Style::Plain);
+        birthdatewarning::show();
         return;
     }
 
@@ -76,5 +71,5 @@ void LivedCountTool::showCount(Unit unit)
 
     // The months also tell a visitor whose date cannot be a birth date.
     if (unit == Unit::Months && !livedcount::isPlausible(*m_birthDate, Clock::today()))
-        DialogService::instance().message(wrongDateMessage(), DialogService::Style::Plain);
+        birthdatewarning::show();
 }

@@ -1,6 +1,5 @@
 #include "projectmenu.h"
 
-#include "chartdrawing.h"
 #include "form1.h"
 
 #include "drawingsurface.h"
@@ -57,9 +56,6 @@ void ProjectMenu::endProgram()
     // nothing ticks between here and the end of the event loop, even in a
     // window that is only deleted later.
     for (const QPointer<QWidget> &window : std::as_const(windows)) {
-        const QList<ChartDrawing *> drawings = window->findChildren<ChartDrawing *>();
-        for (ChartDrawing *drawing : drawings)
-            drawing->stop();
         const QList<QTimer *> timers = window->findChildren<QTimer *>();
         for (QTimer *timer : timers)
             timer->stop();

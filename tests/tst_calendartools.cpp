@@ -2,6 +2,7 @@
 // hours lived from the birth date typed into Text6, and the date a number of days
 // from today. Today is 15 March 2024 throughout, in a day.month.year locale.
 
+#include "birthdatewarning.h"
 #include "dateaheadtool.h"
 #include "form1.h"
 #include "livedcounttool.h"
@@ -300,7 +301,7 @@ void TestCalendarTools::unreadableDateShowsNoCount()
         QCOMPARE(shown.count, QString());
         QCOMPARE(shown.unit, QString());
         QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(dialogs.messages[0].text, LivedCountTool::wrongDateMessage());
+        QCOMPARE(dialogs.messages[0].text, birthdatewarning::text());
         QCOMPARE(dialogs.messages[0].style, DialogService::Style::Plain);
     }
 
@@ -369,7 +370,7 @@ void TestCalendarTools::unreadableDateWithRealDialogsShowsOneBox()
     });
     closer.start(20);
     QTest::mouseClick(ui.btnD, Qt::LeftButton);
-    QCOMPARE(shown, QStringList{LivedCountTool::wrongDateMessage()});
+    QCOMPARE(shown, QStringList{birthdatewarning::text()});
 
     // The focus goes back and forth once more; still no box comes.
     form->activateWindow();

@@ -253,7 +253,7 @@ void TestForm1::windowFrame()
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QCOMPARE(ui.surface->geometry(), ui.client->rect());
     QCOMPARE(ui.combo1->geometry(), (twips::Rect{10200, 120, 1335, 315}.toPixels()));
-    QCOMPARE(ui.cmd6->parentWidget(), ui.client);
+    QCOMPARE(ui.digit[6]->parentWidget(), ui.client);
     QCOMPARE(ui.digit[5]->parentWidget(), ui.frame3);
     QVERIFY(ui.surface->testAttribute(Qt::WA_TransparentForMouseEvents));
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
