@@ -7,7 +7,7 @@ void AppFonts::install()
 {
     const auto substitute = [](const char *family, const char *first, const char *second) {
         QFont::insertSubstitutions(QString::fromLatin1(family),
-                                   QStringList() << QString::fromLatin1(first) << QString::fromLatin1(second));
+            QStringList() << QString::fromLatin1(first) << QString::fromLatin1(second));
     };
     // Liberation Serif and Sans are metric-compatible with the fonts they replace.
     substitute("Times New Roman", "Liberation Serif", "DejaVu Serif");

@@ -73,8 +73,8 @@ QList<MonthSpelling> monthSpellings(const QLocale &locale)
     QList<MonthSpelling> spellings;
     for (int month = 1; month <= 12; ++month) {
         for (QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
-            const QString names[] = {locale.monthName(month, format),
-                                     locale.standaloneMonthName(month, format)};
+            const QString names[]
+                = {locale.monthName(month, format), locale.standaloneMonthName(month, format)};
             for (const QString &name : names) {
                 QString lower = locale.toLower(name);
                 while (lower.endsWith(u'.'))
@@ -84,9 +84,8 @@ QList<MonthSpelling> monthSpellings(const QLocale &locale)
             }
         }
     }
-    std::stable_sort(spellings.begin(), spellings.end(), [](const MonthSpelling &a, const MonthSpelling &b) {
-        return a.name.size() > b.name.size();
-    });
+    std::stable_sort(spellings.begin(), spellings.end(),
+        [](const MonthSpelling &a, const MonthSpelling &b) { return a.name.size() > b.name.size(); });
     return spellings;
 }
 

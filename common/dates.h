@@ -12,7 +12,7 @@ namespace dates {
 // The date value counts days from 30 December 1899; years 100 to 9999.
 QDate epoch(); // 30 December 1899, the value 0
 bool inRange(const QDate &d);
-double toSerial(const QDate &d); // 0 for an invalid date
+double toSerial(const QDate &d);                // 0 for an invalid date
 std::optional<QDate> fromSerial(double serial); // the whole part; empty outside the range
 
 // A date named in text, the locale's way: day, month and year in the order of the

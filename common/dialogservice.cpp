@@ -12,7 +12,7 @@ public:
     void message(const QString &text, Style style) override
     {
         QMessageBox box(style == Style::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-                        applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+            applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
         // The texts are the program's and the visitor's own: never read them as markup.
         box.setTextFormat(Qt::PlainText);
         box.exec();

@@ -5,8 +5,7 @@
 FrameBox::FrameBox(const QString &caption, QWidget *parent)
     : QWidget(parent)
     , m_caption(caption)
-{
-}
+{ }
 
 void FrameBox::setColors(const QColor &background, const QColor &captionColor)
 {

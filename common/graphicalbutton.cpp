@@ -58,14 +58,15 @@ void GraphicalButton::paintEvent(QPaintEvent *)
     if (!icon().isNull() && m_pictureSize.isValid()) {
         const QPixmap pixmap = icon().pixmap(m_pictureSize, isEnabled() ? QIcon::Normal : QIcon::Disabled);
         const QPoint at(content.left() + (content.width() - m_pictureSize.width()) / 2,
-                        content.top() + (text().isEmpty() ? (content.height() - m_pictureSize.height()) / 2 : 1));
+            content.top() + (text().isEmpty() ? (content.height() - m_pictureSize.height()) / 2 : 1));
         painter.drawPixmap(QRect(at, m_pictureSize), pixmap);
         content.setTop(at.y() + m_pictureSize.height() + 1);
     }
     if (!text().isEmpty()) {
         painter.setPen(isEnabled() ? m_foreground : m_background.darker(200));
         painter.setFont(font());
-        const int flags = Qt::AlignHCenter | (icon().isNull() ? Qt::AlignVCenter : Qt::AlignTop) | Qt::TextWordWrap;
+        const int flags
+            = Qt::AlignHCenter | (icon().isNull() ? Qt::AlignVCenter : Qt::AlignTop) | Qt::TextWordWrap;
         painter.drawText(content, flags, text());
     }
     if (hasFocus()) {

@@ -31,8 +31,7 @@ class Cursor
 public:
     explicit Cursor(const QString &text)
         : m_text(text)
-    {
-    }
+    { }
 
     QChar peek()
     {
@@ -181,8 +180,8 @@ struct Decimal
 Decimal toDecimal(double magnitude)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, 14);
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
     const std::string text(buffer, result.ptr);
     // "d.ddddddddddddddde±xx"
     const std::size_t e = text.find('e');
@@ -223,8 +222,7 @@ double fromText(const QString &text)
 
 namespace {
 
-template<typename Int>
-std::optional<Int> toInteger(double v)
+template <typename Int> std::optional<Int> toInteger(double v)
 {
     if (!std::isfinite(v))
         return std::nullopt;
@@ -291,8 +289,8 @@ QString formatSixDecimals(double v, const QLocale &locale)
 
     // Fixed notation of the largest double needs 309 digits and the decimals.
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v),
-                                      std::chars_format::fixed, 6);
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::fixed, 6);
     const std::string text(buffer, result.ptr); // "ddd.dddddd"
     const std::size_t point = text.size() - 7;
     const bool zero = text.find_first_not_of("0.") == std::string::npos;

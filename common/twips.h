@@ -30,8 +30,8 @@ struct Rect
 
     constexpr QRect toPixels() const
     {
-        return QRect(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
-                     twips::toPixels(height));
+        return QRect(
+            twips::toPixels(left), twips::toPixels(top), twips::toPixels(width), twips::toPixels(height));
     }
 };
 

@@ -20,8 +20,8 @@ void fixAndCentre(QWidget *window, const QSize &client)
 {
     window->setFixedSize(client);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window->setGeometry(
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry()));
+        window->setGeometry(QStyle::alignedRect(
+            Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry()));
 }
 
 } // namespace windowlayout

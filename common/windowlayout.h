@@ -12,15 +12,15 @@
 namespace windowlayout {
 
 // Names a control as the window's definition does and puts it at its rectangle.
-template<typename W>
-W *place(W *widget, const char *name, const twips::Rect &r)
+template <typename W> W *place(W *widget, const char *name, const twips::Rect &r)
 {
     widget->setObjectName(QString::fromUtf8(name));
     widget->setGeometry(r.toPixels());
     return widget;
 }
 
-QFont font(const QString &family, qreal points, bool bold = false, bool italic = false, bool underline = false);
+QFont font(
+    const QString &family, qreal points, bool bold = false, bool italic = false, bool underline = false);
 
 // A fixed single border around a client area of the given size, centred on the
 // screen (the windows have no owner to centre on).

@@ -12,8 +12,8 @@ QString FlagQuiz::judge(const QString &answer)
     m_lastAnswer = answer;
     if (m_pickedIndex >= 1 && m_pickedIndex <= AnswerTable::count)
         m_verdict = AnswerTable::isRight(m_pickedIndex, m_lastAnswer);
-    const QString verdictText = m_verdict ? QStringLiteral("Верно! Вы умница ")
-                                          : QStringLiteral("Не верно! Подумайте ещё ");
+    const QString verdictText
+        = m_verdict ? QStringLiteral("Верно! Вы умница ") : QStringLiteral("Не верно! Подумайте ещё ");
     return verdictText + m_visitorName + QStringLiteral(" !");
 }
 
@@ -25,9 +25,9 @@ void FlagQuiz::setVisitorName(const QString &name)
 QString FlagQuiz::greeting() const
 {
     return QStringLiteral("Здравствуйте ") + m_visitorName
-           + QStringLiteral(" ! Мы рады приветствовать в приложении к проекту ''Тремалон''. Приложение "
-                            "представляет собой познавательную игру ''Флажинка''. Автор проекта Пелтунов "
-                            "Зорвек. Руководитель проекта Тервалин Ормид Сайлович, учитель информатики.");
+        + QStringLiteral(" ! Мы рады приветствовать в приложении к проекту ''Тремалон''. Приложение "
+                         "представляет собой познавательную игру ''Флажинка''. Автор проекта Пелтунов "
+                         "Зорвек. Руководитель проекта Тервалин Ормид Сайлович, учитель информатики.");
 }
 
 QString FlagQuiz::namePrompt()

@@ -61,7 +61,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const twips::Rect &r, const
 }
 
 ShapeWidget *makeShape(QWidget *parent, const char *name, const twips::Rect &r, ShapeWidget::Kind kind,
-                       const QColor &fill, const QColor &border)
+    const QColor &fill, const QColor &border)
 {
     auto *shape = place(new ShapeWidget(kind, parent), name, r);
     shape->setFill(fill);
@@ -70,7 +70,7 @@ ShapeWidget *makeShape(QWidget *parent, const char *name, const twips::Rect &r, 
 }
 
 PushButtonCheckBox *makeCheck(QWidget *parent, const char *name, const twips::Rect &r, const QString &caption,
-                              const QColor &back, const QColor &text)
+    const QColor &back, const QColor &text)
 {
     auto *check = place(new PushButtonCheckBox(caption, parent), name, r);
     check->setBackground(back);
@@ -133,10 +133,10 @@ void Frm2::CheckAgain()
 void Frm2::buildLayout()
 {
     // Shapes first, so the buttons and the answer box lie above them.
-    m_shape1 = makeShape(this, "Shape1", geo::shape1, ShapeWidget::Kind::RoundedRectangle, blue,
-                         systemcolors::windowText());
-    m_shape2 = makeShape(this, "Shape2", geo::shape2, ShapeWidget::Kind::RoundedRectangle, blue,
-                         systemcolors::windowText());
+    m_shape1 = makeShape(
+        this, "Shape1", geo::shape1, ShapeWidget::Kind::RoundedRectangle, blue, systemcolors::windowText());
+    m_shape2 = makeShape(
+        this, "Shape2", geo::shape2, ShapeWidget::Kind::RoundedRectangle, blue, systemcolors::windowText());
     m_shape3 = makeShape(this, "Shape3", geo::shape3, ShapeWidget::Kind::Oval, green, white);
 
     m_label1 = makeLabel(this, "Label1", geo::label1, QStringLiteral("Флажинка"));

@@ -25,15 +25,15 @@ struct Cycle
 };
 
 // The emotional read-out is printed in a darker green than its curve.
-constexpr Cycle intuitive { 37.901499, qRgb(0, 0, 0), qRgb(0, 0, 0) };
-constexpr Cycle physical { 23.688437, qRgb(255, 0, 0), qRgb(255, 0, 0) };
-constexpr Cycle emotional { 28.426125, qRgb(0, 255, 0), qRgb(0, 205, 0) };
-constexpr Cycle intellectual { 33.163812, qRgb(0, 0, 255), qRgb(0, 0, 255) };
+constexpr Cycle intuitive{37.901499, qRgb(0, 0, 0), qRgb(0, 0, 0)};
+constexpr Cycle physical{23.688437, qRgb(255, 0, 0), qRgb(255, 0, 0)};
+constexpr Cycle emotional{28.426125, qRgb(0, 255, 0), qRgb(0, 205, 0)};
+constexpr Cycle intellectual{33.163812, qRgb(0, 0, 255), qRgb(0, 0, 255)};
 
 // In the order the curves are drawn.
-constexpr std::array<Cycle, 4> curveOrder { intuitive, physical, emotional, intellectual };
+constexpr std::array<Cycle, 4> curveOrder{intuitive, physical, emotional, intellectual};
 // The read-outs, top to bottom.
-constexpr std::array<Cycle, 4> readOutOrder { physical, emotional, intellectual, intuitive };
+constexpr std::array<Cycle, 4> readOutOrder{physical, emotional, intellectual, intuitive};
 
 // Whole days from the birth date to today; negative for a birth date after today.
 qint32 dayDifference(const QDate &birth, const QDate &today);

@@ -26,7 +26,7 @@ constexpr double dayPointY = -90;
 constexpr double baseLineY = -80;
 constexpr double markerTop = 70;
 constexpr double dateLineX = -1;
-constexpr double readOutTops[4] = { 100, 90, 80, 70 };
+constexpr double readOutTops[4] = {100, 90, 80, 70};
 
 const QColor gridColor(224, 224, 224);
 const QColor black(0, 0, 0);

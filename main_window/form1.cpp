@@ -63,8 +63,8 @@ constexpr twips::Rect label11{4080, 0, 2055, 375};
 constexpr twips::Rect label10{4200, 360, 1695, 495};
 constexpr twips::Rect label9{4200, 960, 1695, 375};
 constexpr twips::Rect label3{120, 360, 1455, 1095};
-constexpr twips::Rect label1[4] = {{10200, 960, 1335, 375}, {10200, 1320, 1335, 375},
-                                   {10200, 1680, 1335, 375}, {10200, 2040, 1335, 375}};
+constexpr twips::Rect label1[4]
+    = {{10200, 960, 1335, 375}, {10200, 1320, 1335, 375}, {10200, 1680, 1335, 375}, {10200, 2040, 1335, 375}};
 constexpr twips::Rect label2{0, 0, 13455, 2415};
 // Frame2
 constexpr twips::Rect label5{120, 360, 615, 375};
@@ -108,13 +108,16 @@ const QColor white(255, 255, 255);
 
 using windowlayout::place;
 
-QFont makeFont(const QString &family, qreal points, bool bold = false, bool italic = false,
-               bool underline = false)
+QFont makeFont(
+    const QString &family, qreal points, bool bold = false, bool italic = false, bool underline = false)
 {
     return windowlayout::font(family, points, bold, italic, underline);
 }
 
-QFont twCen() { return makeFont(QStringLiteral("Tw Cen MT Condensed"), 9.75, true); }
+QFont twCen()
+{
+    return makeFont(QStringLiteral("Tw Cen MT Condensed"), 9.75, true);
+}
 QFont msSans(bool bold = false, bool italic = false)
 {
     return makeFont(QStringLiteral("MS Sans Serif"), 8.25, bold, italic);
@@ -136,7 +139,7 @@ void setColors(QWidget *widget, const QColor &background, const QColor &text, bo
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const twips::Rect &r, const QString &text,
-                  Qt::Alignment alignment, const QColor &background = {}, const QColor &color = {})
+    Qt::Alignment alignment, const QColor &background = {}, const QColor &color = {})
 {
     auto *label = place(new QLabel(text, parent), name, r);
     label->setAlignment(alignment | Qt::AlignTop);
@@ -146,8 +149,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const twips::Rect &r, const
 }
 
 QLineEdit *makeTextBox(QWidget *parent, const char *name, const twips::Rect &r, const QString &text,
-                       Qt::Alignment alignment = Qt::AlignLeft, const QColor &background = {},
-                       const QColor &color = {})
+    Qt::Alignment alignment = Qt::AlignLeft, const QColor &background = {}, const QColor &color = {})
 {
     auto *box = place(new QLineEdit(text, parent), name, r);
     box->setAlignment(alignment | Qt::AlignVCenter);
@@ -155,8 +157,8 @@ QLineEdit *makeTextBox(QWidget *parent, const char *name, const twips::Rect &r, 
     return box;
 }
 
-GraphicalButton *makeButton(QWidget *parent, const char *name, const twips::Rect &r,
-                            const QString &caption, const QColor &background, const QFont &font)
+GraphicalButton *makeButton(QWidget *parent, const char *name, const twips::Rect &r, const QString &caption,
+    const QColor &background, const QFont &font)
 {
     auto *button = place(new GraphicalButton(caption, parent), name, r);
     if (background.isValid())
@@ -238,8 +240,8 @@ void Form1::buildLayout()
     for (int i = 0; i < 4; ++i) {
         const QByteArray name = "Label1(" + QByteArray::number(i) + ")";
         const QColor background = i == 0 ? systemcolors::buttonHighlight() : systemcolors::windowBackground();
-        m_ui.label1[i] = makeLabel(client, name.constData(), geo::label1[i], {}, Qt::AlignHCenter,
-                                   background, systemcolors::windowText());
+        m_ui.label1[i] = makeLabel(client, name.constData(), geo::label1[i], {}, Qt::AlignHCenter, background,
+            systemcolors::windowText());
         m_ui.label1[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
     m_ui.label1[0]->setToolTip(QStringLiteral("Числовое значение  физического цикла."));
@@ -247,14 +249,14 @@ void Form1::buildLayout()
     m_ui.label1[2]->setToolTip(QStringLiteral("Числовое значение  интеллектуального цикла."));
     m_ui.label1[3]->setToolTip(QStringLiteral("Числовое значение интутивного цикла."));
     m_ui.label3 = makeLabel(client, "Label3", geo::label3,
-                            QStringLiteral("Введите дату рождения в формате ДД.ММ. ГГГГ"), Qt::AlignHCenter,
-                            lightBlue, paleYellow);
+        QStringLiteral("Введите дату рождения в формате ДД.ММ. ГГГГ"), Qt::AlignHCenter, lightBlue,
+        paleYellow);
     m_ui.label3->setFont(makeFont(QStringLiteral("Times New Roman"), 9));
     m_ui.label9 = makeLabel(client, "Label9", geo::label9, {}, Qt::AlignHCenter, systemcolors::buttonFace());
     m_ui.label10 = makeLabel(client, "Label10", geo::label10, QStringLiteral("Количество прожитых"),
-                             Qt::AlignHCenter, systemcolors::buttonFace());
-    m_ui.label11 = makeLabel(client, "Label11", geo::label11, QStringLiteral("Ваш   календарь"),
-                             Qt::AlignHCenter, {}, white);
+        Qt::AlignHCenter, systemcolors::buttonFace());
+    m_ui.label11 = makeLabel(
+        client, "Label11", geo::label11, QStringLiteral("Ваш   календарь"), Qt::AlignHCenter, {}, white);
     m_ui.label11->setFont(makeFont(QStringLiteral("Times New Roman"), 11.25, false, false, true));
     m_ui.sprav = makeFrameShape(client, "sprav", geo::sprav);
     m_ui.infform1 = makeFrameShape(client, "infform1", geo::infform1);
@@ -278,27 +280,27 @@ void Form1::buildLayout()
     m_ui.combo3->raise();
 
     m_ui.command1 = makeButton(client, "Command1", geo::command1, QStringLiteral("Рассчитать биотритмы"),
-                               green, makeFont(QStringLiteral("Times New Roman"), 8.25, true));
+        green, makeFont(QStringLiteral("Times New Roman"), 8.25, true));
     m_ui.command1->setToolTip(QStringLiteral("Жмите сюда для рассчёта  биоритмов"));
-    m_ui.command2 = makeButton(client, "Command2", geo::command2, QStringLiteral("Выход "), lightBlue,
-                               msSans(true));
-    m_ui.command5 = makeButton(client, "Command5", geo::command5, QStringLiteral("Сброс данных"),
-                               lightOrange, makeFont(QStringLiteral("Times New Roman"), 9.75, true));
+    m_ui.command2
+        = makeButton(client, "Command2", geo::command2, QStringLiteral("Выход "), lightBlue, msSans(true));
+    m_ui.command5 = makeButton(client, "Command5", geo::command5, QStringLiteral("Сброс данных"), lightOrange,
+        makeFont(QStringLiteral("Times New Roman"), 9.75, true));
     m_ui.command5->setToolTip(QStringLiteral("Жмите сюда для сброса рассчётов"));
 
-    m_ui.text1 = makeTextBox(client, "Text1", geo::text1, QStringLiteral("Введите дату рождения"),
-                             Qt::AlignHCenter, paleYellow);
+    m_ui.text1 = makeTextBox(
+        client, "Text1", geo::text1, QStringLiteral("Введите дату рождения"), Qt::AlignHCenter, paleYellow);
 
     m_ui.frame1 = place(new FrameBox(QStringLiteral("Значение периодов"), client), "Frame1", geo::frame1);
     m_ui.frame1->setColors(blue, systemcolors::windowBackground());
-    m_ui.text2 = makeTextBox(m_ui.frame1, "Text2", geo::text2, QStringLiteral("Физический"), Qt::AlignLeft,
-                             {}, QColor(255, 0, 0));
+    m_ui.text2 = makeTextBox(
+        m_ui.frame1, "Text2", geo::text2, QStringLiteral("Физический"), Qt::AlignLeft, {}, QColor(255, 0, 0));
     m_ui.text3 = makeTextBox(m_ui.frame1, "Text3", geo::text3, QStringLiteral("Эмоциональный"), Qt::AlignLeft,
-                             {}, QColor(0, 255, 0));
+        {}, QColor(0, 255, 0));
     m_ui.text4 = makeTextBox(m_ui.frame1, "Text4", geo::text4, QStringLiteral("Интеллектуальный"),
-                             Qt::AlignLeft, {}, QColor(0, 0, 255));
-    m_ui.text5 = makeTextBox(m_ui.frame1, "Text5", geo::text5, QStringLiteral("Интуитивный"), Qt::AlignLeft,
-                             {}, QColor(0, 0, 0));
+        Qt::AlignLeft, {}, QColor(0, 0, 255));
+    m_ui.text5 = makeTextBox(
+        m_ui.frame1, "Text5", geo::text5, QStringLiteral("Интуитивный"), Qt::AlignLeft, {}, QColor(0, 0, 0));
 
     m_ui.frame2 = place(new FrameBox(QStringLiteral("Сегодня"), client), "Frame2", geo::frame2);
     m_ui.frame2->setColors(blue, systemcolors::windowBackground());
@@ -323,19 +325,20 @@ void Form1::buildLayout()
     m_ui.btnCh->setAutoDefault(false);
 
     // Frame3: the numerology corner and the date-ahead tool.
-    const QString frame3Caption = QStringLiteral("Интересная информация для Вас") + QString(56, QLatin1Char(' '))
-                                  + QStringLiteral("Узнайте Вашу магическую цифру") + QString(9, QLatin1Char(' '))
-                                  + QStringLiteral("Шифр даты рождения");
+    const QString frame3Caption = QStringLiteral("Интересная информация для Вас")
+        + QString(56, QLatin1Char(' ')) + QStringLiteral("Узнайте Вашу магическую цифру")
+        + QString(9, QLatin1Char(' ')) + QStringLiteral("Шифр даты рождения");
     m_ui.frame3 = place(new FrameBox(frame3Caption, client), "Frame3", geo::frame3);
     m_ui.frame3->setColors(blue, white);
     QWidget *f3 = m_ui.frame3;
 
-    m_ui.lblNewDate = makeLabel(f3, "lblNewDate", geo::lblNewDate, {}, Qt::AlignLeft, systemcolors::buttonFace());
-    m_ui.label13 = makeLabel(f3, "Label13", geo::label13, QStringLiteral("дней"), Qt::AlignHCenter,
-                             systemcolors::buttonFace());
+    m_ui.lblNewDate
+        = makeLabel(f3, "lblNewDate", geo::lblNewDate, {}, Qt::AlignLeft, systemcolors::buttonFace());
+    m_ui.label13 = makeLabel(
+        f3, "Label13", geo::label13, QStringLiteral("дней"), Qt::AlignHCenter, systemcolors::buttonFace());
     m_ui.label12 = makeLabel(f3, "Label12", geo::label12,
-                             QStringLiteral("Вы хотите узнать дату, которая  будет через"), Qt::AlignLeft,
-                             systemcolors::buttonFace());
+        QStringLiteral("Вы хотите узнать дату, которая  будет через"), Qt::AlignLeft,
+        systemcolors::buttonFace());
     m_ui.label16 = makeLabel(f3, "Label16", geo::label16, QStringLiteral("год"), Qt::AlignHCenter, yellow);
     m_ui.label15 = makeLabel(f3, "Label15", geo::label15, QStringLiteral("Месяц"), Qt::AlignHCenter, yellow);
     m_ui.label14 = makeLabel(f3, "Label14", geo::label14, QStringLiteral("День"), Qt::AlignHCenter, yellow);
@@ -353,33 +356,34 @@ void Form1::buildLayout()
     m_ui.text8->setToolTip(QStringLiteral("Введите день рождения."));
     m_ui.text11 = makeTextBox(f3, "Text11", geo::text11, {});
     m_ui.chislo = makeButton(f3, "chislo", geo::chislo, QStringLiteral("Ваша цифра"), lightOrange,
-                             makeFont(QStringLiteral("Times New Roman"), 9.75, true));
+        makeFont(QStringLiteral("Times New Roman"), 9.75, true));
     m_ui.chislo->setToolTip(QStringLiteral("Нажмите на кнопку  чтобы узнать Цифру дня рождения."));
 
     // The digit buttons, a keypad in reading order; the sixth stands on the window itself.
-    static const char *const digitNames[10] = {nullptr, "cmd1", "cmd2(3)", "Cmd_3(4)", "cmd4(0)",
-                                               "cmd5(1)", "cmd6(5)", "cmd7", "cmd8(2)", "cmd9(6)"};
+    static const char *const digitNames[10] = {nullptr, "cmd1", "cmd2(3)", "Cmd_3(4)", "cmd4(0)", "cmd5(1)",
+        "cmd6(5)", "cmd7", "cmd8(2)", "cmd9(6)"};
     for (int d = 9; d >= 1; --d) {
         if (d == 6)
             continue;
-        const twips::Rect r{geo::digitColumns[(d - 1) % 3], geo::digitRows[(d - 1) / 3], geo::digitWidth,
-                            geo::digitHeight};
+        const twips::Rect r{
+            geo::digitColumns[(d - 1) % 3], geo::digitRows[(d - 1) / 3], geo::digitWidth, geo::digitHeight};
         m_ui.digit[d] = makeButton(f3, digitNames[d], r, QString::number(d), lightOrange, twCen());
     }
 
     m_ui.spravka3 = makeButton(client, "spravka3", geo::spravka3, QStringLiteral("Cправка биоритмы"), yellow,
-                               makeFont(QStringLiteral("MS PGothic"), 8.25, true, true));
+        makeFont(QStringLiteral("MS PGothic"), 8.25, true, true));
     m_ui.spravka3->setPicture(QIcon(QStringLiteral(":/form1/spravka.ico")), QSize(32, 32));
     m_ui.spravka3->setToolTip(QStringLiteral("Нажмите на кнопку, чтобы узнать  немного о биоритмах."));
-    m_ui.cmdPrivet = makeButton(client, "cmdPrivet", geo::cmdPrivet, QStringLiteral("О проекте"), yellow,
-                                msSans(true, true));
+    m_ui.cmdPrivet = makeButton(
+        client, "cmdPrivet", geo::cmdPrivet, QStringLiteral("О проекте"), yellow, msSans(true, true));
     m_ui.cmdPrivet->setPicture(QIcon(QStringLiteral(":/form1/privet.ico")), QSize(32, 32));
     m_ui.cmdPrivet->setToolTip(
         QStringLiteral("Нажмите на кнопку чтобы узнать  всё о проекте  и зарегистрироваться."));
     m_ui.digit[6] = makeButton(client, digitNames[6], geo::cmd6, QStringLiteral("6"), lightOrange, twCen());
 
     for (int d = 1; d <= 9; ++d) {
-        m_ui.digit[d]->setToolTip(QStringLiteral("Шифр цифры %1").arg(d) + (d == 7 ? QStringLiteral(" ") : QString()));
+        m_ui.digit[d]->setToolTip(
+            QStringLiteral("Шифр цифры %1").arg(d) + (d == 7 ? QStringLiteral(" ") : QString()));
     }
 }
 
@@ -397,13 +401,11 @@ void Form1::buildMenu()
 
 void Form1::setTabOrder()
 {
-    const QList<QWidget *> order = {
-        m_ui.combo1, m_ui.combo2, m_ui.combo3, m_ui.command1, m_ui.command2, m_ui.command5,
-        m_ui.text1, m_ui.text2, m_ui.text3, m_ui.text4, m_ui.text5, m_ui.text6, m_ui.text7,
-        m_ui.btnM, m_ui.btnD, m_ui.btnCh, m_ui.txtKD, m_ui.cmdPusk, m_ui.text8, m_ui.text9,
-        m_ui.text10, m_ui.chislo, m_ui.text11, m_ui.spravka3, m_ui.cmdPrivet,
-        m_ui.digit[1], m_ui.digit[4], m_ui.digit[7], m_ui.digit[5], m_ui.digit[8],
-        m_ui.digit[2], m_ui.digit[3], m_ui.digit[6], m_ui.digit[9]};
+    const QList<QWidget *> order = {m_ui.combo1, m_ui.combo2, m_ui.combo3, m_ui.command1, m_ui.command2,
+        m_ui.command5, m_ui.text1, m_ui.text2, m_ui.text3, m_ui.text4, m_ui.text5, m_ui.text6, m_ui.text7,
+        m_ui.btnM, m_ui.btnD, m_ui.btnCh, m_ui.txtKD, m_ui.cmdPusk, m_ui.text8, m_ui.text9, m_ui.text10,
+        m_ui.chislo, m_ui.text11, m_ui.spravka3, m_ui.cmdPrivet, m_ui.digit[1], m_ui.digit[4], m_ui.digit[7],
+        m_ui.digit[5], m_ui.digit[8], m_ui.digit[2], m_ui.digit[3], m_ui.digit[6], m_ui.digit[9]};
     for (QWidget *w : order)
         w->setFocusPolicy(Qt::StrongFocus);
     for (qsizetype i = 1; i < order.size(); ++i)

@@ -33,8 +33,8 @@ public:
         GraphicalButton *cmdPrivet = nullptr;
         GraphicalButton *spravka3 = nullptr;
         FrameBox *frame3 = nullptr;
-        QPushButton *btnCh = nullptr; // Ч
-        QPushButton *btnD = nullptr;  // Д
+        QPushButton *btnCh = nullptr;    // Ч
+        QPushButton *btnD = nullptr;     // Д
         GraphicalButton *btnM = nullptr; // М
         QLineEdit *text7 = nullptr;
         QLineEdit *text6 = nullptr;

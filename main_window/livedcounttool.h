@@ -17,7 +17,6 @@ class LivedCountTool : public QObject
 public:
     explicit LivedCountTool(Form1 &form);
 
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -7,6 +7,6 @@
 namespace longtexts {
 
 QString numerology(int digit); // 1..9
-QString help(int page); // 1..5
+QString help(int page);        // 1..5
 
 } // namespace longtexts

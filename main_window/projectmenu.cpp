@@ -14,8 +14,7 @@
 
 namespace {
 
-template<typename Window>
-void openWindow()
+template <typename Window> void openWindow()
 {
     // Each choice adds a window of its own, with no owner; it deletes itself
     // when closed and nothing here keeps it.

@@ -2,8 +2,7 @@
 
 VisitorName::VisitorName(QObject *window)
     : QObject(window)
-{
-}
+{ }
 
 VisitorName &VisitorName::of(QObject &window)
 {

@@ -44,7 +44,8 @@ bool startAndWait(const char *mode)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
-    return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit
+        && child.exitCode() == 0;
 }
 
 } // namespace

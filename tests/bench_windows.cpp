@@ -24,7 +24,8 @@ private slots:
 
 void BenchWindows::openQuizWindow()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         Frm2 window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -33,7 +34,8 @@ void BenchWindows::openQuizWindow()
 
 void BenchWindows::openAboutWindow()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         Frm3 window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -46,7 +48,8 @@ void BenchWindows::pickFlag()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *button = window.findChild<PushButtonCheckBox *>(QStringLiteral("Check1"));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         button->click();
     }
 }
@@ -57,7 +60,8 @@ void BenchWindows::showProject()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *button = window.findChild<PushButtonCheckBox *>(QStringLiteral("Check1"));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         button->click();
     }
 }

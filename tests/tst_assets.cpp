@@ -56,7 +56,7 @@ std::optional<JpegFrame> firstFrame(const QByteArray &bytes)
             return std::nullopt;
         const int marker = u8(bytes, at + 1);
         if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc)
-            return JpegFrame { marker, u8(bytes, at + 4), u8(bytes, at + 9) };
+            return JpegFrame{marker, u8(bytes, at + 4), u8(bytes, at + 9)};
         at += 2 + u16be(bytes, at + 2);
     }
     return std::nullopt;
@@ -83,9 +83,9 @@ QList<IconEntry> iconEntries(const QByteArray &bytes)
         const qsizetype at = 6 + 16 * i;
         if (at + 16 > bytes.size())
             return {};
-        entries.append({ u8(bytes, at) ? u8(bytes, at) : 256, u8(bytes, at + 1) ? u8(bytes, at + 1) : 256,
+        entries.append({u8(bytes, at) ? u8(bytes, at) : 256, u8(bytes, at + 1) ? u8(bytes, at + 1) : 256,
             int(u16le(bytes, at + 6)), u8(bytes, at + 2), int(u16le(bytes, at + 4)), u32le(bytes, at + 8),
-            u32le(bytes, at + 12) });
+            u32le(bytes, at + 12)});
     }
     return entries;
 }
@@ -113,26 +113,26 @@ QList<FlagPicture> flagPictures()
     QList<FlagPicture> flags;
     for (int index = 1; index <= 32; ++index) {
         QSize size(100, 80);
-        const std::map<int, QSize> special { { 1, { 90, 36 } }, { 2, { 80, 54 } }, { 3, { 80, 53 } },
-            { 13, { 126, 63 } }, { 30, { 126, 84 } }, { 32, { 80, 48 } } };
+        const std::map<int, QSize> special{
+            {1, {90, 36}}, {2, {80, 54}}, {3, {80, 53}}, {13, {126, 63}}, {30, {126, 84}}, {32, {80, 48}}};
         if (const auto it = special.find(index); it != special.end())
             size = it->second;
-        flags.append({ index, size, index <= 3 || index == 32 });
+        flags.append({index, size, index <= 3 || index == 32});
     }
     return flags;
 }
 
-const QList<std::pair<int, QSize>> projectSizes {
-    { 1, { 345, 253 } },
-    { 2, { 345, 259 } },
-    { 3, { 345, 259 } },
-    { 4, { 302, 214 } },
-    { 5, { 345, 258 } },
-    { 6, { 325, 230 } },
-    { 7, { 199, 266 } },
-    { 8, { 199, 265 } },
-    { 9, { 345, 200 } },
-    { 10, { 365, 269 } },
+const QList<std::pair<int, QSize>> projectSizes{
+    {1, {345, 253}},
+    {2, {345, 259}},
+    {3, {345, 259}},
+    {4, {302, 214}},
+    {5, {345, 258}},
+    {6, {325, 230}},
+    {7, {199, 266}},
+    {8, {199, 265}},
+    {9, {345, 200}},
+    {10, {365, 269}},
 };
 
 QString projectPath(int index)
@@ -230,18 +230,17 @@ void TestAssets::icons_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<IconImages>("images");
     using Images = IconImages;
-    QTest::newRow("main window") << ":/form1/icon.ico" << Images { { 32, 4 }, { 16, 4 } };
-    QTest::newRow("О проекте") << ":/form1/privet.ico" << Images { { 32, 32 }, { 16, 32 } };
-    QTest::newRow("Cправка") << ":/form1/spravka.ico" << Images { { 32, 32 }, { 16, 32 } };
-    QTest::newRow("date ahead") << ":/form1/pusk.ico" << Images { { 32, 32 }, { 16, 32 } };
+    QTest::newRow("main window") << ":/form1/icon.ico" << Images{{32, 4}, {16, 4}};
+    QTest::newRow("О проекте") << ":/form1/privet.ico" << Images{{32, 32}, {16, 32}};
+    QTest::newRow("Cправка") << ":/form1/spravka.ico" << Images{{32, 32}, {16, 32}};
+    QTest::newRow("date ahead") << ":/form1/pusk.ico" << Images{{32, 32}, {16, 32}};
     QTest::newRow("flag quiz") << ":/frm2/icon.ico"
-                               << Images { { 16, 32 }, { 24, 32 }, { 32, 32 }, { 48, 32 }, { 64, 32 },
-                                      { 72, 32 }, { 96, 32 }, { 128, 32 }, { 24, 8 } };
+                               << Images{{16, 32}, {24, 32}, {32, 32}, {48, 32}, {64, 32}, {72, 32}, {96, 32},
+                                      {128, 32}, {24, 8}};
     QTest::newRow("about window") << ":/frm3/icon.ico"
-                                  << Images { { 16, 4 }, { 24, 4 }, { 32, 4 }, { 48, 4 }, { 16, 8 },
-                                         { 24, 8 }, { 32, 8 }, { 48, 8 }, { 16, 1 }, { 32, 1 }, { 48, 1 },
-                                         { 16, 32 }, { 24, 32 }, { 32, 32 }, { 48, 32 }, { 64, 32 },
-                                         { 72, 32 }, { 80, 32 }, { 96, 32 }, { 128, 32 } };
+                                  << Images{{16, 4}, {24, 4}, {32, 4}, {48, 4}, {16, 8}, {24, 8}, {32, 8},
+                                         {48, 8}, {16, 1}, {32, 1}, {48, 1}, {16, 32}, {24, 32}, {32, 32},
+                                         {48, 32}, {64, 32}, {72, 32}, {80, 32}, {96, 32}, {128, 32}};
 }
 
 void TestAssets::icons()

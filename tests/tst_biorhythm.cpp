@@ -36,7 +36,7 @@ private slots:
     void dateLine();
 
 private:
-    const QLocale ru { QLocale::Russian, QLocale::Russia };
+    const QLocale ru{QLocale::Russian, QLocale::Russia};
 };
 
 namespace {
@@ -192,16 +192,15 @@ void TestBiorhythm::dayNumbers_data()
     QTest::addColumn<QList<int>>("expected");
 
     QTest::newRow("inside the month")
-        << QDate(2024, 3, 15) << QList<int> { -14, 0, 16 } << QList<int> { 1, 15, 31 };
+        << QDate(2024, 3, 15) << QList<int>{-14, 0, 16} << QList<int>{1, 15, 31};
     QTest::newRow("1 March of a leap year")
-        << QDate(2024, 3, 1) << QList<int> { -1, 0, 1 } << QList<int> { 29, 1, 2 };
-    QTest::newRow("1 March of a common year")
-        << QDate(2023, 3, 1) << QList<int> { -1, 0 } << QList<int> { 28, 1 };
+        << QDate(2024, 3, 1) << QList<int>{-1, 0, 1} << QList<int>{29, 1, 2};
+    QTest::newRow("1 March of a common year") << QDate(2023, 3, 1) << QList<int>{-1, 0} << QList<int>{28, 1};
     QTest::newRow("3 March of a leap year")
-        << QDate(2024, 3, 3) << QList<int> { -3, -4, -5, -16 } << QList<int> { 29, 28, 27, 16 };
+        << QDate(2024, 3, 3) << QList<int>{-3, -4, -5, -16} << QList<int>{29, 28, 27, 16};
     QTest::newRow("last day of a month")
-        << QDate(2024, 4, 30) << QList<int> { 0, 1, 16 } << QList<int> { 30, 1, 16 };
-    QTest::newRow("across the year") << QDate(2023, 12, 31) << QList<int> { -16, 1 } << QList<int> { 15, 1 };
+        << QDate(2024, 4, 30) << QList<int>{0, 1, 16} << QList<int>{30, 1, 16};
+    QTest::newRow("across the year") << QDate(2023, 12, 31) << QList<int>{-16, 1} << QList<int>{15, 1};
 }
 
 void TestBiorhythm::dayNumbers()

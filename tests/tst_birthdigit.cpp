@@ -50,6 +50,7 @@ void TestBirthDigit::digit_data()
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("shown");
 
+    // clang-format off
     QTest::newRow("7 3 1985 in six steps") << "7" << "3" << "1985" << "6";
     QTest::newRow("leading zeros change nothing") << "07" << "03" << "1985" << "6";
     QTest::newRow("31 12 1999") << "31" << "12" << "1999" << "8";
@@ -76,6 +77,7 @@ void TestBirthDigit::digit_data()
     QTest::newRow("999999999 stops after 8 steps at 18") << "99" << "99" << "99999" << "18";
     QTest::newRow("the largest number reduced") << "21" << "47" << "483647" << "28";
     QTest::newRow("just below the upper limit rounds down") << "2147483647.4" << "" << "" << "28";
+    // clang-format on
 }
 
 void TestBirthDigit::digit()
@@ -106,12 +108,14 @@ void TestBirthDigit::outOfRangeKeepsTheLastResult_data()
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("year");
 
+    // clang-format off
     QTest::newRow("a minus typed before the day") << "-5" << "" << "";
     QTest::newRow("-0.6 rounds to -1") << "-0.6" << "" << "";
     QTest::newRow("negative date") << "-7" << "3" << "1985";
     QTest::newRow("2147483647.5 rounds past the 32-bit range") << "2147483647.5" << "" << "";
     QTest::newRow("eleven digits") << "12" << "03" << "1985123";
     QTest::newRow("beyond a double") << "1e400" << "" << "";
+    // clang-format on
 }
 
 void TestBirthDigit::outOfRangeKeepsTheLastResult()

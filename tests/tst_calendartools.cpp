@@ -101,6 +101,7 @@ void TestCalendarTools::counts_data()
     QTest::addColumn<QString>("days");
     QTest::addColumn<QString>("hours");
 
+    // clang-format off
     QTest::newRow("no date entered counts from 30.12.1899") << QString() << "1491" << "45366" << "1088784";
     QTest::newRow("07.03.1990") << "07.03.1990" << "408" << "12427" << "298248";
     QTest::newRow("20.03.1990: the day plays no part in the months") << "20.03.1990" << "408" << "12414"
@@ -109,6 +110,7 @@ void TestCalendarTools::counts_data()
     QTest::newRow("01.04.2024 after today counts negative") << "01.04.2024" << "-1" << "-17" << "-408";
     QTest::newRow("today") << "15.03.2024" << "0" << "0" << "0";
     QTest::newRow("a time of day is dropped") << "07.03.1990 18:30" << "408" << "12427" << "298248";
+    // clang-format on
 }
 
 void TestCalendarTools::counts()
@@ -205,14 +207,13 @@ void TestCalendarTools::unitAndCountOrder()
     // What Label9 shows at the moment Text7 changes: Д and М write the count
     // first, Ч its unit first.
     QStringList unitWhenCountChanged;
-    connect(ui.text7, &QLineEdit::textChanged, this,
-            [&] { unitWhenCountChanged << ui.label9->text(); });
+    connect(ui.text7, &QLineEdit::textChanged, this, [&] { unitWhenCountChanged << ui.label9->text(); });
 
     ui.btnD->click();
     ui.btnCh->click();
     ui.btnM->click();
-    QCOMPARE(unitWhenCountChanged,
-             (QStringList{QString(), QStringLiteral(" часов "), QStringLiteral(" часов ")}));
+    QCOMPARE(
+        unitWhenCountChanged, (QStringList{QString(), QStringLiteral(" часов "), QStringLiteral(" часов ")}));
     QCOMPARE(ui.label9->text(), QStringLiteral(" месяцев "));
 }
 
@@ -234,12 +235,14 @@ void TestCalendarTools::monthsTellAnImplausibleBirthDate_data()
     QTest::addColumn<QString>("months");
     QTest::addColumn<bool>("told");
 
+    // clang-format off
     QTest::newRow("born after today") << "01.04.2024" << "-1" << true;
     QTest::newRow("born in the year 999") << "15.03.0999" << "12300" << true;
     QTest::newRow("born in the year 1000") << "01.01.1000" << "12290" << false;
     QTest::newRow("born today") << "15.03.2024" << "0" << false;
     QTest::newRow("born after 2001") << "10.10.2010" << "161" << false;
     QTest::newRow("the start value") << "" << "1491" << false;
+    // clang-format on
 }
 
 void TestCalendarTools::monthsTellAnImplausibleBirthDate()
@@ -293,8 +296,8 @@ void TestCalendarTools::unreadableDateShowsNoCount()
 
     // The count of the earlier date goes, and each press tells the visitor once.
     typeBirthDate(*form, typed);
-    for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui.btnD), static_cast<QAbstractButton *>(ui.btnM),
-                                    static_cast<QAbstractButton *>(ui.btnCh)}) {
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui.btnD),
+             static_cast<QAbstractButton *>(ui.btnM), static_cast<QAbstractButton *>(ui.btnCh)}) {
         dialogs.messages.clear();
         ui.text7->setText(QStringLiteral("stale"));
         const Shown shown = press(*form, button);
@@ -388,6 +391,7 @@ void TestCalendarTools::dateAhead_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("sentence");
 
+    // clang-format off
     QTest::newRow("10") << "10" << " Через  10 дней будет 25.03.2024";
     QTest::newRow("-3 has no blank before its minus") << "-3" << " Через -3 дней будет 12.03.2024";
     QTest::newRow("empty box counts 0") << "" << " Через  0 дней будет 15.03.2024";
@@ -402,6 +406,7 @@ void TestCalendarTools::dateAhead_data()
     QTest::newRow("the largest count") << "32767" << " Через  32767 дней будет 01.12.2113";
     QTest::newRow("the smallest count") << "-32768" << " Через -32768 дней будет 28.06.1934";
     QTest::newRow("-32768.5 rounds to the even -32768") << "-32768.5" << " Через -32768 дней будет 28.06.1934";
+    // clang-format on
 }
 
 void TestCalendarTools::dateAhead()

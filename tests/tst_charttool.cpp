@@ -541,7 +541,7 @@ void TestChartTool::dayRowAndDateLine()
     const DrawingSurface &s = surfaceOf(form);
 
     // 15 March of a leap year: the row starts on 28 February and ends on 31 March.
-    QList<int> days { 28, 29 };
+    QList<int> days{28, 29};
     for (int day = 1; day <= 31; ++day)
         days << day;
 
@@ -566,10 +566,10 @@ void TestChartTool::readOutsLandInTheirBoxes_data()
     QTest::addColumn<QStringList>("values");
 
     QTest::newRow("born 1986, at ten")
-        << march15at10 << born1986 << QStringList { "0,959 960", "-0,477 975", "-0,979 507", "0,400 055" };
+        << march15at10 << born1986 << QStringList{"0,959 960", "-0,477 975", "-0,979 507", "0,400 055"};
     QTest::newRow("born today, at midnight")
         << QDateTime(march15at10.date(), QTime(0, 0, 0)) << march15at10.date()
-        << QStringList { "0,000 000", "0,000 000", "0,000 000", "0,000 000" };
+        << QStringList{"0,000 000", "0,000 000", "0,000 000", "0,000 000"};
 }
 
 void TestChartTool::readOutsLandInTheirBoxes()
@@ -584,8 +584,8 @@ void TestChartTool::readOutsLandInTheirBoxes()
     QVERIFY(drawAndWait(form));
     const DrawingSurface &s = surfaceOf(form);
 
-    const double tops[4] = { 100, 90, 80, 70 };
-    const QRgb colours[4] = { qRgb(255, 0, 0), qRgb(0, 205, 0), qRgb(0, 0, 255), black };
+    const double tops[4] = {100, 90, 80, 70};
+    const QRgb colours[4] = {qRgb(255, 0, 0), qRgb(0, 205, 0), qRgb(0, 0, 255), black};
     for (int i = 0; i < 4; ++i) {
         QImage expected = emptyLike(s.image());
         printReference(expected, s.toPixel(QPointF(0, tops[i])), QString(65, QLatin1Char(' ')) + values[i],
@@ -817,7 +817,7 @@ void TestChartTool::clearDuringTheDrawingWipesAndTheDrawingGoesOn()
     QCOMPARE(opaque(after, s.toPixel(QPointF(-16, 52))), QRgb(0));
     QCOMPARE(opaque(after, QPoint(0, row(s, -80))), QRgb(0));
     // ...what came after it is all there: the last two curves, the marker, the texts.
-    for (QRgb colour : { biorhythm::emotional.curveColor, biorhythm::intellectual.curveColor, markerColour })
+    for (QRgb colour : {biorhythm::emotional.curveColor, biorhythm::intellectual.curveColor, markerColour})
         QCOMPARE(pixelsOf(after, colour), pixelsOf(full, colour));
     for (QLabel *box : form.controls().label1)
         QVERIFY(sameInside(after, full, box->geometry()));

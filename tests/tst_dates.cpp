@@ -349,12 +349,14 @@ void TestDates::names_data()
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("weekday");
 
+    // clang-format off
     QTest::newRow("Russian Friday") << russian << today << "март" << "пятница";
     QTest::newRow("Russian Sunday") << russian << QDate(2024, 3, 17) << "март" << "воскресенье";
     QTest::newRow("week from Sunday: Friday") << americanEnglish << today << "March" << "Friday";
     QTest::newRow("week from Sunday: Sunday") << americanEnglish << QDate(2024, 3, 17) << "March" << "Sunday";
     QTest::newRow("week from Sunday: Monday")
         << americanEnglish << QDate(2024, 12, 30) << "December" << "Monday";
+    // clang-format on
 }
 
 void TestDates::names()

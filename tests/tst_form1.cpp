@@ -7,8 +7,8 @@
 
 #include "applocale.h"
 #include "clock.h"
-#include "framebox.h"
 #include "drawingsurface.h"
+#include "framebox.h"
 #include "graphicalbutton.h"
 #include "shapewidget.h"
 #include "twips.h"
@@ -95,7 +95,8 @@ void TestForm1::todayPanel()
 
     Form1 form;
     const Form1::Controls &ui = form.controls();
-    QCOMPARE((QStringList{ui.label5->text(), ui.label6->text(), ui.label7->text(), ui.label8->text()}), panel);
+    QCOMPARE(
+        (QStringList{ui.label5->text(), ui.label6->text(), ui.label7->text(), ui.label8->text()}), panel);
     QCOMPARE(form.windowTitle(), QStringLiteral("Тремалон"));
 }
 
@@ -257,7 +258,7 @@ void TestForm1::windowFrame()
     QCOMPARE(ui.digit[5]->parentWidget(), ui.frame3);
     QVERIFY(ui.surface->testAttribute(Qt::WA_TransparentForMouseEvents));
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
-             QStringLiteral("Combo1"));
+        QStringLiteral("Combo1"));
 }
 
 void TestForm1::tabOrder()
@@ -267,11 +268,10 @@ void TestForm1::tabOrder()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
-    const QStringList expected = {
-        "Combo1", "Combo2", "Combo3", "Command1", "Command2", "Command5", "Text1", "Text2", "Text3", "Text4",
-        "Text5", "Text6", "Text7", "М", "Д", "Ч", "txtKD", "cmdПуск", "Text8", "Text9", "Text10", "chislo",
-        "Text11", "spravka3", "cmdPrivet", "cmd1", "cmd4(0)", "cmd7", "cmd5(1)", "cmd8(2)", "cmd2(3)",
-        "Cmd_3(4)", "cmd6(5)", "cmd9(6)", "Combo1"};
+    const QStringList expected = {"Combo1", "Combo2", "Combo3", "Command1", "Command2", "Command5", "Text1",
+        "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "М", "Д", "Ч", "txtKD", "cmdПуск", "Text8",
+        "Text9", "Text10", "chislo", "Text11", "spravka3", "cmdPrivet", "cmd1", "cmd4(0)", "cmd7", "cmd5(1)",
+        "cmd8(2)", "cmd2(3)", "Cmd_3(4)", "cmd6(5)", "cmd9(6)", "Combo1"};
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
         QWidget *focus = QApplication::focusWidget();
@@ -305,13 +305,12 @@ void TestForm1::controlsCarryTheirNames()
 {
     testenv::setNow(QDateTime(QDate(2011, 2, 23), QTime(12, 0)));
     Form1 form;
-    const QStringList names = {
-        "cmd6(5)", "cmdPrivet", "spravka3", "Frame3", "Ч", "Д", "М", "Text7", "Text6", "Frame2", "Frame1",
-        "Text1", "Command5", "Command2", "Command1", "Combo3", "Combo2", "Combo1", "infform1", "sprav",
-        "Label11", "Label10", "Label9", "Label3", "Label1(3)", "Label1(2)", "Label1(1)", "Label1(0)", "Label2",
-        "Label5", "Label6", "Label7", "Label8", "Text2", "Text3", "Text4", "Text5", "cmd1", "cmd2(3)",
-        "Cmd_3(4)", "cmd4(0)", "cmd5(1)", "cmd7", "cmd8(2)", "cmd9(6)", "chislo", "Text11", "Label14",
-        "Label15", "Label16", "Text8", "Text9", "Text10", "Label12", "txtKD", "cmdПуск", "Label13",
+    const QStringList names = {"cmd6(5)", "cmdPrivet", "spravka3", "Frame3", "Ч", "Д", "М", "Text7", "Text6",
+        "Frame2", "Frame1", "Text1", "Command5", "Command2", "Command1", "Combo3", "Combo2", "Combo1",
+        "infform1", "sprav", "Label11", "Label10", "Label9", "Label3", "Label1(3)", "Label1(2)", "Label1(1)",
+        "Label1(0)", "Label2", "Label5", "Label6", "Label7", "Label8", "Text2", "Text3", "Text4", "Text5",
+        "cmd1", "cmd2(3)", "Cmd_3(4)", "cmd4(0)", "cmd5(1)", "cmd7", "cmd8(2)", "cmd9(6)", "chislo", "Text11",
+        "Label14", "Label15", "Label16", "Text8", "Text9", "Text10", "Label12", "txtKD", "cmdПуск", "Label13",
         "lblNewDate"};
     for (const QString &name : names)
         QVERIFY2(form.findChild<QWidget *>(name), qPrintable(name));

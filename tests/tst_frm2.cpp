@@ -42,8 +42,7 @@ struct Quiz
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
 
-    template<typename T>
-    T *control(const char *name) const
+    template <typename T> T *control(const char *name) const
     {
         return window.findChild<T *>(QString::fromUtf8(name));
     }
@@ -58,10 +57,7 @@ struct Quiz
         QVERIFY(testenv::setClockForPick(someMorning, AnswerTable::count, index));
         press("Check1");
     }
-    void answer(const QString &text) const
-    {
-        answerBox()->setText(text);
-    }
+    void answer(const QString &text) const { answerBox()->setText(text); }
 
     Frm2 window;
 };
@@ -73,9 +69,10 @@ QImage pictureOf(int index)
 
 QString greetingText()
 {
-    return QStringLiteral(" ! Мы рады приветствовать в приложении к проекту ''Тремалон''. Приложение представляет "
-                          "собой познавательную игру ''Флажинка''. Автор проекта Пелтунов Зорвек. Руководитель "
-                          "проекта Тервалин Ормид Сайлович, учитель информатики.");
+    return QStringLiteral(
+        " ! Мы рады приветствовать в приложении к проекту ''Тремалон''. Приложение представляет "
+        "собой познавательную игру ''Флажинка''. Автор проекта Пелтунов Зорвек. Руководитель "
+        "проекта Тервалин Ормид Сайлович, учитель информатики.");
 }
 
 } // namespace
@@ -127,22 +124,43 @@ void TestFrm2::answerTableAndPictures_data()
         int height;
     };
     static const Row rows[32] = {
-        {"Греция", "gif", 90, 36},           {"Болгария", "gif", 80, 54},        {"Австрия", "gif", 80, 53},
-        {"Великобритания", "jpeg", 100, 80}, {"США", "jpeg", 100, 80},           {"Финляндия", "jpeg", 100, 80},
-        {"Россия", "jpeg", 100, 80},         {"Канада", "jpeg", 100, 80},        {"Австралия", "jpeg", 100, 80},
-        {"Сербия", "jpeg", 100, 80},         {"Испания", "jpeg", 100, 80},       {"Эфиопия", "jpeg", 100, 80},
-        {"Монголия", "jpeg", 126, 63},       {"Южная Корея", "jpeg", 100, 80},   {"Северная Корея", "jpeg", 100, 80},
-        {"Израиль", "jpeg", 100, 80},        {"Чехия", "jpeg", 100, 80},         {"Швейцария", "jpeg", 100, 80},
-        {"Франция", "jpeg", 100, 80},        {"Индия", "jpeg", 100, 80},         {"Китай", "jpeg", 100, 80},
-        {"Италия", "jpeg", 100, 80},         {"Польша", "jpeg", 100, 80},        {"Румыния", "jpeg", 100, 80},
-        {"Вьетнам", "jpeg", 100, 80},        {"Аргентина", "jpeg", 100, 80},     {"Черногория", "jpeg", 100, 80},
-        {"Бразилия", "jpeg", 100, 80},       {"Япония", "jpeg", 100, 80},        {"Турция", "jpeg", 126, 84},
-        {"Венгрия", "jpeg", 100, 80},        {"Германия", "gif", 80, 48},
+        {"Греция", "gif", 90, 36},
+        {"Болгария", "gif", 80, 54},
+        {"Австрия", "gif", 80, 53},
+        {"Великобритания", "jpeg", 100, 80},
+        {"США", "jpeg", 100, 80},
+        {"Финляндия", "jpeg", 100, 80},
+        {"Россия", "jpeg", 100, 80},
+        {"Канада", "jpeg", 100, 80},
+        {"Австралия", "jpeg", 100, 80},
+        {"Сербия", "jpeg", 100, 80},
+        {"Испания", "jpeg", 100, 80},
+        {"Эфиопия", "jpeg", 100, 80},
+        {"Монголия", "jpeg", 126, 63},
+        {"Южная Корея", "jpeg", 100, 80},
+        {"Северная Корея", "jpeg", 100, 80},
+        {"Израиль", "jpeg", 100, 80},
+        {"Чехия", "jpeg", 100, 80},
+        {"Швейцария", "jpeg", 100, 80},
+        {"Франция", "jpeg", 100, 80},
+        {"Индия", "jpeg", 100, 80},
+        {"Китай", "jpeg", 100, 80},
+        {"Италия", "jpeg", 100, 80},
+        {"Польша", "jpeg", 100, 80},
+        {"Румыния", "jpeg", 100, 80},
+        {"Вьетнам", "jpeg", 100, 80},
+        {"Аргентина", "jpeg", 100, 80},
+        {"Черногория", "jpeg", 100, 80},
+        {"Бразилия", "jpeg", 100, 80},
+        {"Япония", "jpeg", 100, 80},
+        {"Турция", "jpeg", 126, 84},
+        {"Венгрия", "jpeg", 100, 80},
+        {"Германия", "gif", 80, 48},
     };
     for (int i = 0; i < 32; ++i) {
         const Row &r = rows[i];
-        QTest::addRow("%02d %s", i + 1, r.text) << i + 1 << QString::fromUtf8(r.text) << QByteArray(r.format)
-                                                << QSize(r.width, r.height);
+        QTest::addRow("%02d %s", i + 1, r.text)
+            << i + 1 << QString::fromUtf8(r.text) << QByteArray(r.format) << QSize(r.width, r.height);
     }
 }
 
@@ -157,7 +175,7 @@ void TestFrm2::answerTableAndPictures()
     QCOMPARE(AnswerTable::pictureSize(index), size);
     const QString extension = format == "gif" ? QStringLiteral("gif") : QStringLiteral("jpg");
     QCOMPARE(AnswerTable::picturePath(index),
-             QStringLiteral(":/frm2/flags/%1.%2").arg(index, 2, 10, QLatin1Char('0')).arg(extension));
+        QStringLiteral(":/frm2/flags/%1.%2").arg(index, 2, 10, QLatin1Char('0')).arg(extension));
 
     QImageReader reader(AnswerTable::picturePath(index));
     QCOMPARE(reader.format(), format);

@@ -31,8 +31,8 @@ namespace {
 
 const QDateTime someMorning(QDate(2024, 3, 15), QTime(10, 0, 0));
 
-const QSize projectSizes[11] = {{},         {345, 253}, {345, 259}, {345, 259}, {302, 214}, {345, 258},
-                                {325, 230}, {199, 266}, {199, 265}, {345, 200}, {365, 269}};
+const QSize projectSizes[11] = {{}, {345, 253}, {345, 259}, {345, 259}, {302, 214}, {345, 258}, {325, 230},
+    {199, 266}, {199, 265}, {345, 200}, {365, 269}};
 
 const QColor windowGreen(128, 255, 128);
 
@@ -60,8 +60,8 @@ std::optional<JpegFrame> readJpegFrame(const QString &path)
             return std::nullopt;
         const quint8 marker = byte(pos + 1);
         const int length = byte(pos + 2) << 8 | byte(pos + 3);
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
-                                  && marker != 0xCC;
+        const bool startOfFrame
+            = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             JpegFrame frame;
             frame.progressive = marker == 0xC2;
@@ -85,8 +85,7 @@ struct About
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
-    template<typename T>
-    T *control(const char *name) const
+    template <typename T> T *control(const char *name) const
     {
         return window.findChild<T *>(QString::fromUtf8(name));
     }
@@ -293,10 +292,9 @@ void TestFrm3::picturesStayClearOfEverything()
 {
     About about;
     const QRect client = about.window.rect();
-    const QList<QRect> others = {about.control<QWidget>("Shape2")->geometry(),
-                                 about.control<QWidget>("Check1")->geometry(),
-                                 about.control<QWidget>("Check2")->geometry(),
-                                 about.control<QWidget>("Picture1")->geometry()};
+    const QList<QRect> others
+        = {about.control<QWidget>("Shape2")->geometry(), about.control<QWidget>("Check1")->geometry(),
+            about.control<QWidget>("Check2")->geometry(), about.control<QWidget>("Picture1")->geometry()};
     for (int index = 1; index <= 10; ++index) {
         about.show(index);
         const QRect shown = about.display()->geometry();
@@ -370,7 +368,7 @@ void TestFrm3::windowLooks()
         QVERIFY(!button->font().bold());
         // The panel lies behind the buttons.
         QVERIFY(w.children().indexOf(const_cast<ShapeWidget *>(panel))
-                < w.children().indexOf(const_cast<PushButtonCheckBox *>(button)));
+            < w.children().indexOf(const_cast<PushButtonCheckBox *>(button)));
     }
     // The text is wrapped inside its label and its blue shows on the green.
     const QImage shot = w.grab().toImage();
@@ -406,8 +404,8 @@ void TestFrm3::itemPlaces()
     QVERIFY(item);
     const QRect r = item->geometry();
     QCOMPARE(QRect(twips::fromPixels(r.left()), twips::fromPixels(r.top()), twips::fromPixels(r.width()),
-                   twips::fromPixels(r.height())),
-             twipsRect);
+                 twips::fromPixels(r.height())),
+        twipsRect);
 }
 
 void TestFrm3::focusOrder()

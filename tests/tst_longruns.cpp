@@ -33,8 +33,7 @@ int secondaryWindows()
     return count;
 }
 
-template<typename Window>
-Window *newestWindow(const QList<QWidget *> &before)
+template <typename Window> Window *newestWindow(const QList<QWidget *> &before)
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (auto *window = qobject_cast<Window *>(w); window && !before.contains(w))
@@ -101,12 +100,16 @@ void TestLongRuns::marqueeOverManyCycles()
         for (qint32 n = 0; n <= length; ++n) {
             const TitleMarquee::Step step = marquee.advance();
             const bool last = n == length;
-            if (step.caption.size() != n || step.next != (last ? TitleMarquee::Phase::Blinking : TitleMarquee::Phase::Typing)
+            if (step.caption.size() != n
+                || step.next != (last ? TitleMarquee::Phase::Blinking : TitleMarquee::Phase::Typing)
                 || marquee.typingCounter() != (last ? 0 : n + 1) || marquee.typingCounter() > length
                 || marquee.blinkCounter() < 0 || marquee.blinkCounter() > TitleMarquee::blinkTicks)
                 QFAIL(qPrintable(QStringLiteral("cycle %1, typing tick %2: \"%3\", counters %4 and %5")
-                                     .arg(cycle).arg(n).arg(step.caption)
-                                     .arg(marquee.typingCounter()).arg(marquee.blinkCounter())));
+                                     .arg(cycle)
+                                     .arg(n)
+                                     .arg(step.caption)
+                                     .arg(marquee.typingCounter())
+                                     .arg(marquee.blinkCounter())));
         }
         for (int blink = 1; blink <= TitleMarquee::blinkTicks; ++blink) {
             const TitleMarquee::Step step = marquee.advance();
@@ -115,8 +118,11 @@ void TestLongRuns::marqueeOverManyCycles()
                 || step.next != (last ? TitleMarquee::Phase::Typing : TitleMarquee::Phase::Blinking)
                 || marquee.blinkCounter() != blink || marquee.typingCounter() != 0)
                 QFAIL(qPrintable(QStringLiteral("cycle %1, blink tick %2: \"%3\", counters %4 and %5")
-                                     .arg(cycle).arg(blink).arg(step.caption)
-                                     .arg(marquee.typingCounter()).arg(marquee.blinkCounter())));
+                                     .arg(cycle)
+                                     .arg(blink)
+                                     .arg(step.caption)
+                                     .arg(marquee.typingCounter())
+                                     .arg(marquee.blinkCounter())));
         }
     }
     QCOMPARE(marquee.length(), length);
@@ -138,8 +144,9 @@ void TestLongRuns::windowsOpenedAndClosedOneByOne()
         for (QAction *item : {ui.itmFlagi, ui.imtfrm3}) {
             const QList<QWidget *> before = QApplication::topLevelWidgets();
             item->trigger();
-            QPointer<QWidget> window = item == ui.itmFlagi ? static_cast<QWidget *>(newestWindow<Frm2>(before))
-                                                           : static_cast<QWidget *>(newestWindow<Frm3>(before));
+            QPointer<QWidget> window = item == ui.itmFlagi
+                ? static_cast<QWidget *>(newestWindow<Frm2>(before))
+                : static_cast<QWidget *>(newestWindow<Frm3>(before));
             QVERIFY(window);
             QVERIFY(QTest::qWaitForWindowExposed(window));
             dialogs.answers = {QStringLiteral("Гость %1").arg(i)};

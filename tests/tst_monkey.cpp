@@ -73,8 +73,7 @@ public:
     explicit Watchdog(quint32 seed)
         : m_seed(seed)
         , m_thread([this] { watch(); })
-    {
-    }
+    { }
     ~Watchdog()
     {
         m_stop = true;
@@ -91,7 +90,7 @@ private:
     static qint64 now()
     {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
+            std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
 
@@ -100,8 +99,8 @@ private:
         while (!m_stop) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             if (now() - m_lastBeat > std::chrono::milliseconds(hangLimit).count()) {
-                std::fprintf(stderr, "monkey: no return from action %d for %lld s (seed %u)\n", m_action.load(),
-                             static_cast<long long>(hangLimit.count()), m_seed);
+                std::fprintf(stderr, "monkey: no return from action %d for %lld s (seed %u)\n",
+                    m_action.load(), static_cast<long long>(hangLimit.count()), m_seed);
                 std::abort();
             }
         }
@@ -121,8 +120,7 @@ class Typist
 public:
     explicit Typist(QRandomGenerator &rng)
         : m_rng(rng)
-    {
-    }
+    { }
 
     QString text()
     {
@@ -130,7 +128,10 @@ public:
         case 0:
             return digits(1 + m_rng.bounded(12));
         case 1:
-            return QStringLiteral("%1.%2.%3").arg(m_rng.bounded(40)).arg(m_rng.bounded(15)).arg(m_rng.bounded(3000));
+            return QStringLiteral("%1.%2.%3")
+                .arg(m_rng.bounded(40))
+                .arg(m_rng.bounded(15))
+                .arg(m_rng.bounded(3000));
         case 2:
             return pick(words());
         case 3:
@@ -138,8 +139,8 @@ public:
         case 4:
             return pick(hardCases());
         case 5:
-            return QString(m_rng.bounded(6), u' ') + digits(1 + m_rng.bounded(3)) + QString(m_rng.bounded(3), u' ')
-                + digits(m_rng.bounded(4));
+            return QString(m_rng.bounded(6), u' ') + digits(1 + m_rng.bounded(3))
+                + QString(m_rng.bounded(3), u' ') + digits(m_rng.bounded(4));
         case 6:
             return longRun();
         case 7:
@@ -147,7 +148,8 @@ public:
         default: {
             QString mixed;
             for (int i = m_rng.bounded(1, 5); i > 0; --i)
-                mixed += (m_rng.bounded(2) ? pick(words()) : digits(1 + m_rng.bounded(4))) + pick(separators());
+                mixed
+                    += (m_rng.bounded(2) ? pick(words()) : digits(1 + m_rng.bounded(4))) + pick(separators());
             return mixed;
         }
         }
@@ -175,39 +177,40 @@ public:
     }
 
 private:
-    template<typename List>
-    QString pick(const List &list)
+    template <typename List> QString pick(const List &list)
     {
         return list.at(m_rng.bounded(int(list.size())));
     }
 
     static const QStringList &words()
     {
-        static const QStringList list = {
-            QStringLiteral("март"), QStringLiteral("марта"), QStringLiteral("Январь"), QStringLiteral("ДЕКАБРЯ"),
-            QStringLiteral("мар."), QStringLiteral("Россия"), QStringLiteral("Франция"), QStringLiteral("Германия"),
-            QStringLiteral("Италия"), QStringLiteral("Япония"), QStringLiteral("March"), QStringLiteral("Zorvek"),
-            QStringLiteral("Тремалон"), QStringLiteral("ёжик"), QStringLiteral("Здравствуйте")};
+        static const QStringList list
+            = {QStringLiteral("март"), QStringLiteral("марта"), QStringLiteral("Январь"),
+                QStringLiteral("ДЕКАБРЯ"), QStringLiteral("мар."), QStringLiteral("Россия"),
+                QStringLiteral("Франция"), QStringLiteral("Германия"), QStringLiteral("Италия"),
+                QStringLiteral("Япония"), QStringLiteral("March"), QStringLiteral("Zorvek"),
+                QStringLiteral("Тремалон"), QStringLiteral("ёжик"), QStringLiteral("Здравствуйте")};
         return list;
     }
 
     static const QStringList &hardCases()
     {
-        static const QStringList list = {
-            QStringLiteral("&HFFFF"), QStringLiteral("&O777"), QStringLiteral("&H7FFFFFFF"), QStringLiteral("1e309"),
-            QStringLiteral("-1e309"), QStringLiteral("2.2250738585072011e-308"), QStringLiteral("32767.5"),
-            QStringLiteral("-32768.5"), QStringLiteral("2147483647.5"), QStringLiteral("-0.3"), QStringLiteral("9.5"),
+        static const QStringList list = {QStringLiteral("&HFFFF"), QStringLiteral("&O777"),
+            QStringLiteral("&H7FFFFFFF"), QStringLiteral("1e309"), QStringLiteral("-1e309"),
+            QStringLiteral("2.2250738585072011e-308"), QStringLiteral("32767.5"), QStringLiteral("-32768.5"),
+            QStringLiteral("2147483647.5"), QStringLiteral("-0.3"), QStringLiteral("9.5"),
             QStringLiteral("12,5"), QStringLiteral("."), QStringLiteral("-"), QStringLiteral("1D3"),
             QStringLiteral("31.02.1990"), QStringLiteral("29.02.2000"), QStringLiteral("01.01.0100"),
             QStringLiteral("31.12.9999"), QStringLiteral("07.03.1990 18:30"), QStringLiteral("7 марта 1990"),
-            QStringLiteral("1990-03-07"), QStringLiteral("99999"), QStringLiteral("-5"), QStringLiteral("\t1\n0")};
+            QStringLiteral("1990-03-07"), QStringLiteral("99999"), QStringLiteral("-5"),
+            QStringLiteral("\t1\n0")};
         return list;
     }
 
     static const QStringList &separators()
     {
         static const QStringList list = {QStringLiteral(" "), QStringLiteral("."), QStringLiteral(", "),
-                                         QStringLiteral("-"), QString(), QStringLiteral("  ")};
+            QStringLiteral("-"), QString(), QStringLiteral("  ")};
         return list;
     }
 
@@ -237,8 +240,7 @@ private:
     QRandomGenerator &m_rng;
 };
 
-template<typename Window>
-QList<Window *> liveWindows()
+template <typename Window> QList<Window *> liveWindows()
 {
     QList<Window *> windows;
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -311,7 +313,7 @@ void TestMonkey::randomRun()
     const int actionLimit = fromEnvironment("TREMALON_MONKEY_ACTIONS", defaultActions);
     const int secondsLimit = fromEnvironment("TREMALON_MONKEY_SECONDS", defaultSeconds);
     qInfo("monkey seed %u (replay with TREMALON_MONKEY_SEED=%u); at most %d actions or %d s", seed, seed,
-          actionLimit, secondsLimit);
+        actionLimit, secondsLimit);
     m_rng.seed(seed);
     Typist typist(m_rng);
     m_typist = &typist;
@@ -372,7 +374,8 @@ void TestMonkey::randomRun()
         QCoreApplication::processEvents();
         closePopups();
 
-        const QByteArray context = QStringLiteral("action %1 (%2), seed %3").arg(actions).arg(what).arg(seed).toUtf8();
+        const QByteArray context
+            = QStringLiteral("action %1 (%2), seed %3").arg(actions).arg(what).arg(seed).toUtf8();
         QVERIFY2(!m_exitTriggered, context.constData());
         QVERIFY2(form.isVisible(), context.constData());
         QVERIFY2(dialogs.messages.size() - messagesBefore <= maxMessagesPerAction, context.constData());
@@ -400,8 +403,9 @@ void TestMonkey::randomRun()
     for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
         counts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
     counts.sort();
-    qInfo("monkey: %d actions in %lld ms, %lld message boxes, %lld windows opened; %s", actions, elapsed.elapsed(),
-          qlonglong(dialogs.messages.size()), qlonglong(m_opened.size()), qPrintable(counts.join(u", ")));
+    qInfo("monkey: %d actions in %lld ms, %lld message boxes, %lld windows opened; %s", actions,
+        elapsed.elapsed(), qlonglong(dialogs.messages.size()), qlonglong(m_opened.size()),
+        qPrintable(counts.join(u", ")));
 
     // Every window the run opened closes, and goes.
     for (const QPointer<QWidget> &window : std::as_const(m_opened)) {
@@ -508,8 +512,9 @@ QString TestMonkey::click(bool twice)
         QTest::mouseDClick(receiver, Qt::LeftButton, Qt::NoModifier, at);
     else
         QTest::mouseClick(receiver, Qt::LeftButton, Qt::NoModifier, at);
-    return QStringLiteral("%1 %2 in %3").arg(twice ? QStringLiteral("double-click") : QStringLiteral("click"),
-                                             receiver->objectName(), window->objectName());
+    return QStringLiteral("%1 %2 in %3")
+        .arg(twice ? QStringLiteral("double-click") : QStringLiteral("click"), receiver->objectName(),
+            window->objectName());
 }
 
 QString TestMonkey::pressKey()
@@ -518,10 +523,10 @@ QString TestMonkey::pressKey()
     QWidget *target = window->focusWidget() ? window->focusWidget() : window;
     if (isForbidden(target))
         target = window;
-    static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
-                                   Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown,
-                                   Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Enter,
-                                   Qt::Key_Escape, Qt::Key_Space, Qt::Key_F4, Qt::Key_Insert};
+    static const Qt::Key keys[]
+        = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+            Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return,
+            Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space, Qt::Key_F4, Qt::Key_Insert};
     if (m_rng.bounded(3) == 0) {
         const QChar c = m_typist->character();
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -610,9 +615,9 @@ void TestMonkey::checkOutputs() const
     static const QRegularExpression sentence(
         QStringLiteral("^ Через (?: [0-9]+|-[0-9]+) дней будет [0-9]{2}\\.[0-9]{2}\\.[0-9]{4}$"));
     QVERIFY2(ui.lblNewDate->text().isEmpty() || sentence.match(ui.lblNewDate->text()).hasMatch(),
-             qPrintable(ui.lblNewDate->text()));
-    static const QStringList units = {QString(), QStringLiteral(" дней "), QStringLiteral(" месяцев "),
-                                      QStringLiteral(" часов ")};
+        qPrintable(ui.lblNewDate->text()));
+    static const QStringList units
+        = {QString(), QStringLiteral(" дней "), QStringLiteral(" месяцев "), QStringLiteral(" часов ")};
     QVERIFY2(units.contains(ui.label9->text()), qPrintable(ui.label9->text()));
 }
 

@@ -136,13 +136,15 @@ void TestNumerologyHelp::greetingText()
 {
     const QString greeting = GreetingHelpTool::projectGreeting();
     QCOMPARE(greeting.size(), 195);
-    QVERIFY(greeting.startsWith(QStringLiteral(" ! Мы рады приветствовать Вас в нашем проекте ''Тремалон''!  Автор")));
+    QVERIFY(greeting.startsWith(
+        QStringLiteral(" ! Мы рады приветствовать Вас в нашем проекте ''Тремалон''!  Автор")));
     QVERIFY(greeting.contains(QStringLiteral("Пелтунов Зорвек, учащийся 7 класса.")));
     QVERIFY(greeting.endsWith(QStringLiteral("Сайлович, учитель информатики  и математики.")));
     QVERIFY(!greeting.contains(QLatin1Char('"')));
 
     QCOMPARE(GreetingHelpTool::helpPrefix().size(), 24);
-    QVERIFY(GreetingHelpTool::helpPrefix().startsWith(QString(8, QLatin1Char(' ')) + QStringLiteral("Уважаемый")));
+    QVERIFY(GreetingHelpTool::helpPrefix().startsWith(
+        QString(8, QLatin1Char(' ')) + QStringLiteral("Уважаемый")));
 }
 
 void TestNumerologyHelp::nameReachesLaterBoxesAndCancelEmptiesIt()
@@ -155,7 +157,8 @@ void TestNumerologyHelp::nameReachesLaterBoxesAndCancelEmptiesIt()
     ui.digit[9]->click();
     ui.spravka3->click();
     QCOMPARE(dialogs.messages[0].text, hello + QStringLiteral("Олег") + longtexts::numerology(9));
-    QCOMPARE(dialogs.messages[1].text, GreetingHelpTool::helpPrefix() + QStringLiteral("Олег") + longtexts::help(1));
+    QCOMPARE(dialogs.messages[1].text,
+        GreetingHelpTool::helpPrefix() + QStringLiteral("Олег") + longtexts::help(1));
 
     // A later answer replaces the name, a cancelled prompt empties it.
     giveName(form, dialogs, QStringLiteral("Ира"));
@@ -181,8 +184,8 @@ void TestNumerologyHelp::helpBeforeAnyGreeting()
     form.controls().spravka3->click();
     QVERIFY(!dialogs.messages.isEmpty());
     // Eight blanks, the address, two blanks before "!", then seven blanks.
-    const QString expectedStart =
-        QString(8, QLatin1Char(' ')) + QStringLiteral("Уважаемый гость  !") + QString(7, QLatin1Char(' '));
+    const QString expectedStart
+        = QString(8, QLatin1Char(' ')) + QStringLiteral("Уважаемый гость  !") + QString(7, QLatin1Char(' '));
     const QString first = dialogs.messages[0].text;
     QVERIFY2(first.startsWith(expectedStart), qPrintable(first.left(40)));
     QVERIFY(first.at(expectedStart.size()) != QLatin1Char(' '));
@@ -212,7 +215,8 @@ void TestNumerologyHelp::helpShowsFiveBoxesFromButtonAndEscape()
         QTest::mouseClick(form.controls().spravka3, Qt::LeftButton);
 
     QCOMPARE(dialogs.messages.size(), 5);
-    QCOMPARE(dialogs.messages[0].text, GreetingHelpTool::helpPrefix() + QStringLiteral("Анна") + longtexts::help(1));
+    QCOMPARE(dialogs.messages[0].text,
+        GreetingHelpTool::helpPrefix() + QStringLiteral("Анна") + longtexts::help(1));
     QCOMPARE(dialogs.messages[0].style, Style::Information);
     for (int page = 2; page <= 5; ++page) {
         QCOMPARE(dialogs.messages[page - 1].text, longtexts::help(page));
@@ -245,8 +249,9 @@ void TestNumerologyHelp::helpWithRealDialogsClosedByEscape()
     QTest::keyClick(&form, Qt::Key_Escape);
     closer.stop();
 
-    QCOMPARE(icons, (QList<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::NoIcon, QMessageBox::NoIcon,
-                                               QMessageBox::NoIcon, QMessageBox::NoIcon}));
+    QCOMPARE(icons,
+        (QList<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::NoIcon, QMessageBox::NoIcon,
+            QMessageBox::NoIcon, QMessageBox::NoIcon}));
     QCOMPARE(texts.last(), longtexts::help(5));
 }
 

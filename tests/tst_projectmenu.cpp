@@ -37,8 +37,7 @@ QAction *menuItem(const Form1 &form, const char *name)
     return form.findChild<QAction *>(QString::fromUtf8(name));
 }
 
-template<typename Window>
-QList<Window *> openWindows()
+template <typename Window> QList<Window *> openWindows()
 {
     QList<Window *> windows;
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -48,8 +47,7 @@ QList<Window *> openWindows()
     return windows;
 }
 
-template<typename Window>
-int liveWindows()
+template <typename Window> int liveWindows()
 {
     int count = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -278,8 +276,8 @@ void TestProjectMenu::quizAndAboutShareTheCaption()
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(seen(QStringLiteral("Zorvek - Игра Флажинка")) && seen(QStringLiteral("Zorvek - Тремалон")),
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        seen(QStringLiteral("Zorvek - Игра Флажинка")) && seen(QStringLiteral("Zorvek - Тремалон")), 20000);
 }
 
 void TestProjectMenu::endingClosesEverything_data()

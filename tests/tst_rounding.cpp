@@ -29,8 +29,7 @@ qint64 evenNeighbour(qint64 k)
     return k % 2 == 0 ? k : k + 1;
 }
 
-template<typename Int>
-std::optional<qint64> widened(const std::optional<Int> &v)
+template <typename Int> std::optional<qint64> widened(const std::optional<Int> &v)
 {
     return v ? std::optional<qint64>(*v) : std::nullopt;
 }
@@ -42,8 +41,7 @@ std::optional<qint64> within(qint64 n, qint64 lowest, qint64 highest)
 
 // One half k + 0.5 as text and as a double, and the doubles just beside it, which
 // go to the nearer integer, not the even one. Empty when all agree, else what differs.
-QString checkHalf(qint64 k, qint64 lowest, qint64 highest,
-                  std::optional<qint64> (*convert)(double))
+QString checkHalf(qint64 k, qint64 lowest, qint64 highest, std::optional<qint64> (*convert)(double))
 {
     const double half = double(k) + 0.5;
     const QString text = QString::number(half, 'f', 1);
@@ -133,7 +131,8 @@ void TestRounding::limitsReadFromText_data()
     QTest::newRow("2147483647.5 overflows") << "2147483647.5" << none;
     QTest::newRow("2147483647.4 is the highest") << "2147483647.4" << std::optional<qint32>(int32Max);
     QTest::newRow("-2147483648.5 fits") << "-2147483648.5" << std::optional<qint32>(qint32(int32Min));
-    QTest::newRow("-2147483647.5 to even lowest") << "-2147483647.5" << std::optional<qint32>(qint32(int32Min));
+    QTest::newRow("-2147483647.5 to even lowest")
+        << "-2147483647.5" << std::optional<qint32>(qint32(int32Min));
     QTest::newRow("-2147483648.6 overflows") << "-2147483648.6" << none;
     QTest::newRow("written with an exponent") << "2.1474836475E9" << none;
     QTest::newRow("blanks between the digits") << "2 147 483 647.5" << none;
@@ -156,25 +155,25 @@ void TestRounding::longDigitRuns_data()
 
     const std::optional<qint32> none;
     const qsizetype million = 1'000'000;
-    QTest::newRow("a million nines after the point") << "0." + QString(million, u'9') << 1.0
-                                                     << std::optional<qint32>(1);
+    QTest::newRow("a million nines after the point")
+        << "0." + QString(million, u'9') << 1.0 << std::optional<qint32>(1);
     QString spaced;
     for (qsizetype i = 0; i < million; ++i)
         spaced += QStringLiteral("1 ");
     QTest::newRow("a million digits, each after a blank") << spaced << inf << none;
-    QTest::newRow("a million blanks before the number") << QString(million, u' ') + "12.5" << 12.5
-                                                        << std::optional<qint32>(12);
-    QTest::newRow("a million zeros before a half") << QString(million, u'0') + "13.5" << 13.5
-                                                   << std::optional<qint32>(14);
-    QTest::newRow("a half followed by a million zeros") << "2147483646.5" + QString(million, u'0')
-                                                        << 2147483646.5 << std::optional<qint32>(2147483646);
+    QTest::newRow("a million blanks before the number")
+        << QString(million, u' ') + "12.5" << 12.5 << std::optional<qint32>(12);
+    QTest::newRow("a million zeros before a half")
+        << QString(million, u'0') + "13.5" << 13.5 << std::optional<qint32>(14);
+    QTest::newRow("a half followed by a million zeros")
+        << "2147483646.5" + QString(million, u'0') << 2147483646.5 << std::optional<qint32>(2147483646);
     QTest::newRow("a million hex digits") << "&H" + QString(million, u'F') << inf << none;
     QTest::newRow("a million octal digits") << "&O" + QString(million, u'7') << inf << none;
     QTest::newRow("a million-digit exponent") << "1e" + QString(million, u'9') << inf << none;
-    QTest::newRow("a million-digit negative exponent") << "1e-" + QString(million, u'9') << 0.0
-                                                       << std::optional<qint32>(0);
-    QTest::newRow("an exponent after a million zeros") << "1e" + QString(million, u'0') + u'2' << 100.0
-                                                       << std::optional<qint32>(100);
+    QTest::newRow("a million-digit negative exponent")
+        << "1e-" + QString(million, u'9') << 0.0 << std::optional<qint32>(0);
+    QTest::newRow("an exponent after a million zeros")
+        << "1e" + QString(million, u'0') + u'2' << 100.0 << std::optional<qint32>(100);
 }
 
 void TestRounding::longDigitRuns()
@@ -195,9 +194,10 @@ void TestRounding::extremeValues_data()
 
     QTest::newRow("smallest normal") << "2.2250738585072011e-308" << 2.2250738585072011e-308 << true;
     QTest::newRow("smallest normal, the other spelling") << "2.2250738585072012e-308" << DBL_MIN << true;
-    QTest::newRow("smallest normal, written small") << "0.00022250738585072011e-304" << 2.2250738585072011e-308
-                                                    << true;
-    QTest::newRow("negative smallest normal") << "-2.2250738585072011e-308" << -2.2250738585072011e-308 << true;
+    QTest::newRow("smallest normal, written small")
+        << "0.00022250738585072011e-304" << 2.2250738585072011e-308 << true;
+    QTest::newRow("negative smallest normal")
+        << "-2.2250738585072011e-308" << -2.2250738585072011e-308 << true;
     QTest::newRow("below the smallest denormal") << "2e-324" << 0.0 << true;
     QTest::newRow("1e309 is beyond the range") << "1e309" << inf << false;
     QTest::newRow("-1e309 is beyond the range") << "-1e309" << -inf << false;

@@ -62,15 +62,15 @@ void TestTexts::form_data()
         int length;
         QString ends;
     } numerology[] = {
-        { 776, stop },
-        { 966, stop },
-        { 869, stopBlank },
-        { 943, stopBlank },
-        { 892, stop },
-        { 897, stopTwoBlanks },
-        { 845, "\\p{L}$" },
-        { 968, stopBlank },
-        { 936, stopTwoBlanks },
+        {776, stop},
+        {966, stop},
+        {869, stopBlank},
+        {943, stopBlank},
+        {892, stop},
+        {897, stopTwoBlanks},
+        {845, "\\p{L}$"},
+        {968, stopBlank},
+        {936, stopTwoBlanks},
     };
     for (int digit = 1; digit <= 9; ++digit) {
         QTest::addRow("numerology %d", digit)

@@ -31,8 +31,7 @@ struct CaptionLog
 {
     explicit CaptionLog(QWidget &window)
         : spy(&window, &QWidget::windowTitleChanged)
-    {
-    }
+    { }
     QStringList captions() const
     {
         QStringList list;

@@ -13,7 +13,7 @@
 #define FUZZ_CHECK(condition)                                                                                \
     do {                                                                                                     \
         if (!(condition)) {                                                                                  \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);              \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);               \
             std::abort();                                                                                    \
         }                                                                                                    \
     } while (false)
@@ -24,16 +24,14 @@ public:
     FuzzInput(const std::uint8_t *data, std::size_t size)
         : m_data(data)
         , m_size(size)
-    {
-    }
+    { }
 
     bool empty() const { return m_pos >= m_size; }
 
     std::uint8_t byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
 
     // A fixed-size value from the next bytes, zero-filled when the input runs out.
-    template<typename T>
-    T value()
+    template <typename T> T value()
     {
         unsigned char raw[sizeof(T)] = {};
         for (unsigned char &b : raw)
@@ -49,8 +47,8 @@ public:
         const std::size_t start = m_pos;
         while (m_pos < m_size && m_data[m_pos] != separator)
             ++m_pos;
-        const QString out = QString::fromUtf8(reinterpret_cast<const char *>(m_data + start),
-                                              qsizetype(m_pos - start));
+        const QString out
+            = QString::fromUtf8(reinterpret_cast<const char *>(m_data + start), qsizetype(m_pos - start));
         if (m_pos < m_size)
             ++m_pos; // the separator
         return out;

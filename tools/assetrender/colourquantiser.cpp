@@ -44,12 +44,12 @@ std::pair<int, int> widestChannel(const Box &box)
             best = c;
         }
     }
-    return { best, bestSpread };
+    return {best, bestSpread};
 }
 
 QRgb average(const Box &box)
 {
-    std::array<qint64, 3> sum {};
+    std::array<qint64, 3> sum{};
     qint64 total = 0;
     for (const WeightedColour &w : box) {
         for (int c = 0; c < 3; ++c)
@@ -96,7 +96,7 @@ QList<QRgb> ColourQuantiser::palette(const QImage &image, int maxColours, const 
 
     QList<Box> boxes(1);
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        boxes.front().append({ it.key(), it.value() });
+        boxes.front().append({it.key(), it.value()});
     // Split the box with the widest spread, weighted by its pixels, at its median pixel.
     while (boxes.size() < room) {
         int pick = -1;

@@ -28,12 +28,11 @@ void drawChecks(QPainter &painter, const QRect &rect)
 ContactSheet::ContactSheet(int zoom, int maxRowWidth)
     : m_zoom(zoom)
     , m_maxRowWidth(maxRowWidth)
-{
-}
+{ }
 
 void ContactSheet::add(const QImage &image, const QString &caption)
 {
-    m_items.append({ image, caption });
+    m_items.append({image, caption});
 }
 
 QImage ContactSheet::render() const

@@ -37,8 +37,8 @@ bool GifWriter::write(const QImage &image, const QString &path, QString *error)
     }
     for (int i = 0; i < tableSize; ++i) {
         const QRgb colour = i < palette.size() ? palette.at(i) : qRgb(0, 0, 0);
-        map->Colors[i] = GifColorType { GifByteType(qRed(colour)), GifByteType(qGreen(colour)),
-            GifByteType(qBlue(colour)) };
+        map->Colors[i] = GifColorType{
+            GifByteType(qRed(colour)), GifByteType(qGreen(colour)), GifByteType(qBlue(colour))};
     }
 
     QByteArray bytes;

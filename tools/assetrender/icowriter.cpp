@@ -39,8 +39,8 @@ QList<QRgb> paletteFor(const QImage &argb, int bitsPerPixel)
 {
     const QRgb black = qRgb(0, 0, 0);
     if (bitsPerPixel == 1)
-        return { black, qRgb(255, 255, 255) };
-    QList<QRgb> palette = ColourQuantiser::palette(argb, 1 << bitsPerPixel, { black });
+        return {black, qRgb(255, 255, 255)};
+    QList<QRgb> palette = ColourQuantiser::palette(argb, 1 << bitsPerPixel, {black});
     while (palette.size() < (1 << bitsPerPixel))
         palette.append(black);
     return palette;
@@ -50,7 +50,7 @@ QList<QRgb> paletteFor(const QImage &argb, int bitsPerPixel)
 QImage monochrome(const QImage &argb)
 {
     QImage indexed(argb.size(), QImage::Format_Indexed8);
-    indexed.setColorTable({ qRgb(0, 0, 0), qRgb(255, 255, 255) });
+    indexed.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     for (int y = 0; y < argb.height(); ++y)
         for (int x = 0; x < argb.width(); ++x)
             indexed.setPixel(x, y, qGray(argb.pixel(x, y)) >= 160 ? 1 : 0);
@@ -123,7 +123,7 @@ bool IcoWriter::addImage(const QImage &image, int bitsPerPixel)
         dib.append(row);
     }
 
-    m_entries.append({ w, h, bitsPerPixel, bitsPerPixel < 8 ? 1 << bitsPerPixel : 0, dib });
+    m_entries.append({w, h, bitsPerPixel, bitsPerPixel < 8 ? 1 << bitsPerPixel : 0, dib});
     return true;
 }
 

@@ -144,9 +144,9 @@ int main(int argc, char *argv[])
         QStringLiteral("out"), QStringLiteral("Output folder."), QStringLiteral("dir"));
     const QCommandLineOption previewOption(QStringLiteral("preview"),
         QStringLiteral("Also write PNG copies and contact sheets here."), QStringLiteral("dir"));
-    parser.addOptions({ manifestOption, picturesOption, flagsOption, outOption, previewOption });
+    parser.addOptions({manifestOption, picturesOption, flagsOption, outOption, previewOption});
     parser.process(app);
-    for (const QCommandLineOption &required : { manifestOption, picturesOption, flagsOption, outOption }) {
+    for (const QCommandLineOption &required : {manifestOption, picturesOption, flagsOption, outOption}) {
         if (!parser.isSet(required)) {
             std::fprintf(stderr, "assetrender: --%s is required\n", qPrintable(required.names().front()));
             return 2;

@@ -28,8 +28,7 @@ QByteArray definitions(const QByteArray &text)
 Rasteriser::Rasteriser(const QString &pictureDir, const QString &flagDir)
     : m_pictureDir(pictureDir)
     , m_flagDir(flagDir)
-{
-}
+{ }
 
 QByteArray Rasteriser::readExpanded(const QString &path, int depth, QString *error) const
 {
