@@ -104,8 +104,7 @@ void TestCalendarTools::counts_data()
     // clang-format off
     QTest::newRow("no date entered counts from 30.12.1899") << QString() << "1491" << "45366" << "1088784";
     QTest::newRow("07.03.1990") << "07.03.1990" << "408" << "12427" << "298248";
-    QTest::newRow("20.03.1990: the day plays no part in the months") << "20.03.1990" << "408" << "12414"
-                                                                      << "297936";
+    QTest::newRow("20.03.1990: the day plays no part in the months") << "20.03.1990" << "408" << "12414" << "297936";
     QTest::newRow("29.02.2024") << "29.02.2024" << "1" << "15" << "360";
     QTest::newRow("01.04.2024 after today counts negative") << "01.04.2024" << "-1" << "-17" << "-408";
     QTest::newRow("today") << "15.03.2024" << "0" << "0" << "0";
