@@ -1,5 +1,7 @@
 #include "mainwindowobject.h"
 
+#include "windowcaption.h"
+
 void MainWindowObject::set(QWidget *window)
 {
     s_window = window;
@@ -13,5 +15,5 @@ QWidget *MainWindowObject::get()
 void MainWindowObject::setCaption(const QString &caption)
 {
     if (s_window)
-        s_window->setWindowTitle(caption);
+        windowcaption::write(*s_window, caption);
 }

@@ -14,6 +14,11 @@ MarqueeTimers::MarqueeTimers(QWidget &window)
     m_timer1->setInterval(typingInterval);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
     m_timer2->setInterval(blinkInterval);
+    // Coarse timers of similar intervals are aligned by Qt, which would pull the
+    // marquees of windows opened apart into lock-step, each overwriting the other's
+    // caption before it shows; precise timers keep every window's own phase.
+    m_timer1->setTimerType(Qt::PreciseTimer);
+    m_timer2->setTimerType(Qt::PreciseTimer);
     connect(m_timer1, &QTimer::timeout, this, [this] { apply(m_marquee.typingTick()); });
     connect(m_timer2, &QTimer::timeout, this, [this] { apply(m_marquee.blinkTick()); });
     // Typing is enabled from the start; its first tick comes one interval later,

@@ -46,6 +46,12 @@ QString printedNumber(int n, const QLocale &locale)
 std::optional<QDate> birthDate(
     const QString &day, const QString &month, const QString &year, const QLocale &locale, int currentYear)
 {
+    // Each list must hold something: the date reader would take a missing year
+    // as this year, and draw a chart for a date nobody entered.
+    for (const QString *part : {&day, &month, &year}) {
+        if (part->trimmed().isEmpty())
+            return std::nullopt;
+    }
     const QString joined = day + QLatin1Char('.') + month + QLatin1Char('.') + year;
     return dates::fromText(joined, locale, currentYear);
 }

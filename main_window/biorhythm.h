@@ -53,7 +53,7 @@ int dayNumber(const QDate &today, int x);
 QString printedNumber(int n, const QLocale &locale);
 
 // The birth date named by the three list texts, joined "day.month.year"; empty
-// when that names no date.
+// when a text is empty or the three name no date.
 std::optional<QDate> birthDate(
     const QString &day, const QString &month, const QString &year, const QLocale &locale, int currentYear);
 

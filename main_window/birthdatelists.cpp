@@ -8,6 +8,7 @@
 #include "dates.h"
 
 #include <QComboBox>
+#include <utility>
 
 namespace {
 
@@ -22,11 +23,21 @@ BirthDateLists::BirthDateLists(Form1 &form)
     : QObject(&form)
     , m_form(form)
 {
-    QComboBox *months = m_form.controls().combo2;
-    // A choice by mouse or keyboard, or a position set in code.
-    connect(months, &QComboBox::currentIndexChanged, this, &BirthDateLists::chooseMonth);
-    // Re-choosing the shown month refills too: the year may have changed since.
-    connect(months, &QComboBox::activated, this, &BirthDateLists::chooseMonth);
+    const Form1::Controls &ui = m_form.controls();
+    // A pick by mouse or keyboard emits both signals, the index change first; a
+    // position set in code emits only the change, and re-picking the shown month
+    // (which refills too: the year may have changed since) only the activation.
+    connect(ui.combo2, &QComboBox::currentIndexChanged, this, [this] {
+        chooseMonth();
+        // The activation that follows in the same pick must not run it again.
+        m_pickHandled = true;
+        QMetaObject::invokeMethod(
+            this, [this] { m_pickHandled = false; }, Qt::QueuedConnection);
+    });
+    connect(ui.combo2, &QComboBox::activated, this, [this] {
+        if (!std::exchange(m_pickHandled, false))
+            chooseMonth();
+    });
     fillAtStartUp();
 }
 

@@ -23,4 +23,5 @@ private:
     void chooseMonth();
 
     Form1 &m_form;
+    bool m_pickHandled = false;
 };

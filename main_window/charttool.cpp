@@ -9,6 +9,7 @@
 #include "clock.h"
 #include "dialogservice.h"
 #include "graphicalbutton.h"
+#include "windowcaption.h"
 
 #include <QComboBox>
 
@@ -46,7 +47,8 @@ void ChartTool::calculate()
         m_drawing->deleteLater();
     }
     m_drawing = new ChartDrawing(*ui.surface, *birth, this);
-    connect(m_drawing, &ChartDrawing::captionReady, &m_form, &QWidget::setWindowTitle);
+    connect(m_drawing, &ChartDrawing::captionReady, &m_form,
+        [this](const QString &caption) { windowcaption::write(m_form, caption); });
     connect(m_drawing, &ChartDrawing::finished, this, &ChartTool::drawingFinished);
     m_drawing->start();
 }

@@ -271,6 +271,8 @@ void Form1::buildLayout()
     for (QComboBox *combo : {m_ui.combo1, m_ui.combo2, m_ui.combo3}) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // The lists keep what the visitor types: no completion to a listed entry.
+        combo->setCompleter(nullptr);
         combo->setFont(msSans());
         combo->setMaxVisibleItems(8);
     }

@@ -238,30 +238,19 @@ void TestBiorhythm::birthDate_data()
     QTest::addColumn<QString>("year");
     QTest::addColumn<QDate>("expected"); // invalid: no date
 
-    QTest::newRow("picked from the lists") << "7"
-                                           << "март"
-                                           << "1986" << QDate(1986, 3, 7);
-    QTest::newRow("29 February of a leap year") << "29"
-                                                << "февраль"
-                                                << "2024" << QDate(2024, 2, 29);
-    QTest::newRow("29 February of a common year") << "29"
-                                                  << "февраль"
-                                                  << "2023" << QDate();
-    QTest::newRow("30 with February") << "30"
-                                      << "февраль"
-                                      << "1986" << QDate();
-    QTest::newRow("empty texts") << ""
-                                 << ""
-                                 << "" << QDate();
-    QTest::newRow("empty day") << ""
-                               << "март"
-                               << "1986" << QDate();
-    QTest::newRow("a typed word for the month") << "7"
-                                                << "мартобря"
-                                                << "1986" << QDate();
-    QTest::newRow("beyond the years of a date") << "7"
-                                                << "март"
-                                                << "10000" << QDate();
+    // clang-format off
+    QTest::newRow("picked from the lists") << "7" << "март" << "1986" << QDate(1986, 3, 7);
+    QTest::newRow("29 February of a leap year") << "29" << "февраль" << "2024" << QDate(2024, 2, 29);
+    QTest::newRow("29 February of a common year") << "29" << "февраль" << "2023" << QDate();
+    QTest::newRow("30 with February") << "30" << "февраль" << "1986" << QDate();
+    QTest::newRow("empty texts") << "" << "" << "" << QDate();
+    QTest::newRow("empty day") << "" << "март" << "1986" << QDate();
+    QTest::newRow("empty month") << "7" << "" << "1986" << QDate();
+    QTest::newRow("empty year is not this year") << "7" << "март" << "" << QDate();
+    QTest::newRow("blank year") << "7" << "март" << "  " << QDate();
+    QTest::newRow("a typed word for the month") << "7" << "мартобря" << "1986" << QDate();
+    QTest::newRow("beyond the years of a date") << "7" << "март" << "10000" << QDate();
+    // clang-format on
 }
 
 void TestBiorhythm::birthDate()

@@ -646,22 +646,16 @@ void TestChartTool::unreadableBirthDateChangesNothing_data()
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("year");
 
-    QTest::newRow("30 with February") << 1 << QString() << "30"
-                                      << "1986";
-    QTest::newRow("29 February of a common year") << 1 << QString() << "29"
-                                                  << "1987";
-    QTest::newRow("empty day") << 2 << QString() << ""
-                               << "1986";
-    QTest::newRow("typed month") << -1 << "мартобря"
-                                 << "7"
-                                 << "1986";
-    QTest::newRow("empty month") << -1 << ""
-                                 << "7"
-                                 << "1986";
-    QTest::newRow("typed year beyond the calendar") << 2 << QString() << "7"
-                                                    << "10000";
-    QTest::newRow("typed words") << 2 << QString() << "седьмое"
-                                 << "1986";
+    // clang-format off
+    QTest::newRow("30 with February") << 1 << QString() << "30" << "1986";
+    QTest::newRow("29 February of a common year") << 1 << QString() << "29" << "1987";
+    QTest::newRow("empty day") << 2 << QString() << "" << "1986";
+    QTest::newRow("typed month") << -1 << "мартобря" << "7" << "1986";
+    QTest::newRow("empty month") << -1 << "" << "7" << "1986";
+    QTest::newRow("empty year") << 2 << QString() << "7" << "";
+    QTest::newRow("typed year beyond the calendar") << 2 << QString() << "7" << "10000";
+    QTest::newRow("typed words") << 2 << QString() << "седьмое" << "1986";
+    // clang-format on
 }
 
 void TestChartTool::unreadableBirthDateChangesNothing()

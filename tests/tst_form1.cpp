@@ -13,6 +13,7 @@
 #include "shapewidget.h"
 #include "twips.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -41,6 +42,8 @@ private slots:
     void arrowKeysStepThroughMonths();
     void unusableYearKeepsDays_data();
     void unusableYearKeepsDays();
+    void listsKeepTypedText_data();
+    void listsKeepTypedText();
     void windowFrame();
     void tabOrder();
     void escapePressesHelp();
@@ -218,29 +221,99 @@ void TestForm1::arrowKeysStepThroughMonths()
 void TestForm1::unusableYearKeepsDays_data()
 {
     QTest::addColumn<QString>("yearText");
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("empty") << "";
-    QTest::newRow("beyond 16 bits") << "70000";
-    QTest::newRow("beyond the calendar") << "10000";
-    QTest::newRow("a fraction") << "1986.5";
+    QTest::addColumn<QString>("how"); // how February is chosen
+
+    QTest::newRow("letters, set in code") << "abc"
+                                          << "code";
+    QTest::newRow("letters, arrow key") << "abc"
+                                        << "key";
+    QTest::newRow("letters, mouse pick") << "abc"
+                                         << "mouse";
+    QTest::newRow("empty, arrow key") << ""
+                                      << "key";
+    QTest::newRow("beyond 16 bits, mouse pick") << "70000"
+                                                << "mouse";
+    QTest::newRow("beyond the calendar, set in code") << "10000"
+                                                      << "code";
+    QTest::newRow("a fraction, arrow key") << "1986.5"
+                                           << "key";
+    QTest::newRow("letters, the shown month picked again") << "abc"
+                                                           << "repick";
 }
 
 void TestForm1::unusableYearKeepsDays()
 {
     QFETCH(QString, yearText);
+    QFETCH(QString, how);
     testenv::setNow(QDateTime(QDate(2011, 2, 23), QTime(12, 0)));
     RecordingDialogs dialogs;
     Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     const Form1::Controls &ui = form.controls();
+    // One pick of the month list by the visitor, as the mouse or the keyboard gives it.
+    const auto pickInList = [&](int position) {
+        ui.combo2->showPopup();
+        QAbstractItemView *view = ui.combo2->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QRect item = view->visualRect(view->model()->index(position, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_VERIFY(!view->isVisible());
+    };
 
     ui.combo1->setEditText(yearText);
-    ui.combo2->setCurrentIndex(1);
+    if (how == QLatin1String("code")) {
+        ui.combo2->setCurrentIndex(1);
+    } else if (how == QLatin1String("key")) {
+        ui.combo2->setFocus();
+        QTest::keyClick(ui.combo2, Qt::Key_Up); // March -> February
+    } else if (how == QLatin1String("mouse")) {
+        pickInList(1);
+    } else {
+        pickInList(2); // March, as shown
+    }
+    QTest::qWait(20);
 
     QCOMPARE(items(ui.combo3), numbers(1, 31));
     QCOMPARE(ui.combo3->currentText(), QStringLiteral("7"));
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages[0].text, QStringLiteral("Не забывайте правильно вводить дату рождения!"));
     QCOMPARE(dialogs.messages[0].style, DialogService::Style::Plain);
+}
+
+void TestForm1::listsKeepTypedText_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("the start of a year") << "Combo1"
+                                         << "19";
+    QTest::newRow("the start of the current century") << "Combo1"
+                                                      << "20";
+    QTest::newRow("the start of a month name") << "Combo2"
+                                               << "ма";
+    QTest::newRow("the start shared by two months") << "Combo2"
+                                                    << "ию";
+}
+
+void TestForm1::listsKeepTypedText()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    testenv::setNow(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+    RecordingDialogs dialogs;
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *combo = form.findChild<QComboBox *>(list);
+    QVERIFY(combo);
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    // One key a character, Cyrillic ones too (keyClicks takes Latin-1 only).
+    for (const QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, combo->lineEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::qWait(20);
+    QCOMPARE(combo->currentText(), typed);
 }
 
 void TestForm1::windowFrame()

@@ -14,6 +14,7 @@
 #include "randomgenerator.h"
 #include "shapewidget.h"
 #include "twips.h"
+#include "windowcaption.h"
 
 #include <QAction>
 #include <QApplication>
@@ -583,7 +584,7 @@ void TestFrm2::marqueeAtLoad()
 
     // The first caption written is the empty one, then the text grows.
     QTRY_VERIFY_WITH_TIMEOUT(captions.size() >= 3, 10000);
-    QCOMPARE(captions.at(0).at(0).toString(), QString());
+    QCOMPARE(captions.at(0).at(0).toString(), windowcaption::platformTitle(QString()));
     QCOMPARE(captions.at(1).at(0).toString(), QStringLiteral("Z"));
     QCOMPARE(captions.at(2).at(0).toString(), QStringLiteral("Zo"));
     MainWindowObject::set(nullptr);

@@ -4,6 +4,7 @@
 #include "mainwindowobject.h"
 #include "marqueetimers.h"
 #include "titlemarquee.h"
+#include "windowcaption.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -26,7 +27,7 @@ QStringList oneCycle(const QString &text)
     return captions;
 }
 
-// Records every caption the main window shows, in order.
+// Records every title the main window hands to the window system, in order.
 struct CaptionLog
 {
     explicit CaptionLog(QWidget &window)
@@ -193,6 +194,9 @@ void TestTitleMarquee::timersAtLoad()
     QVERIFY(timer1->isActive());
     QCOMPARE(timer2->interval(), 100);
     QVERIFY(!timer2->isActive());
+    // Windows opened apart must keep their own rhythm.
+    QCOMPARE(timer1->timerType(), Qt::PreciseTimer);
+    QCOMPARE(timer2->timerType(), Qt::PreciseTimer);
 }
 
 void TestTitleMarquee::timersWriteTheCaption()
@@ -209,8 +213,11 @@ void TestTitleMarquee::timersWriteTheCaption()
 
     // A cycle and the start of the next one; every write differs from the one
     // before, so the title's change signal sees each of them.
-    QStringList expected = ::oneCycle(text);
-    expected << QString() << text.left(1);
+    QStringList written = ::oneCycle(text);
+    written << QString() << text.left(1);
+    QStringList expected;
+    for (const QString &caption : std::as_const(written))
+        expected << windowcaption::platformTitle(caption);
     QTRY_VERIFY_WITH_TIMEOUT(log.spy.size() >= expected.size(), 20000);
     QCOMPARE(log.captions().mid(0, expected.size()), expected);
 }
@@ -258,7 +265,7 @@ void TestTitleMarquee::twoMarqueesInterleave()
         int count = 0;
         QChar last;
         for (const QString &caption : log.captions()) {
-            if (caption.isEmpty())
+            if (caption.trimmed().isEmpty())
                 continue;
             if (!last.isNull() && caption.at(0) != last)
                 ++count;
