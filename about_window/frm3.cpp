@@ -1,14 +1,15 @@
 #include "frm3.h"
 
+#include "colours.h"
 #include "marqueetimers.h"
 #include "pushbuttoncheckbox.h"
 #include "randomgenerator.h"
+#include "resourcetext.h"
 #include "shapewidget.h"
 #include "systemcolors.h"
 #include "twips.h"
 #include "windowlayout.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -29,33 +30,19 @@ constexpr twips::Rect check2{8160, 6000, 2415, 735};
 constexpr twips::Rect imgRnd{6480, 240, 0, 0};
 } // namespace geo
 
-const QColor windowBack(128, 255, 128);
-const QColor green(0, 255, 0);
-const QColor blue(0, 0, 255);
-const QColor darkBlue(0, 0, 192);
-
+using namespace colours;
+using windowlayout::msSans;
 using windowlayout::place;
 
-QFont msSans(bool bold)
-{
-    return windowlayout::font(QStringLiteral("MS Sans Serif"), 8.25, bold);
-}
+constexpr QColor windowBack = lightGreen;
 
 PushButtonCheckBox *makeCheck(QWidget *parent, const char *name, const twips::Rect &r)
 {
     auto *check = place(new PushButtonCheckBox(QStringLiteral("Мои проекты"), parent), name, r);
     check->setBackground(green);
     check->setForeground(darkBlue);
-    check->setFont(msSans(false));
+    check->setFont(msSans(8.25));
     return check;
-}
-
-QString readText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace
@@ -70,7 +57,7 @@ Frm3::Frm3(QWidget *parent)
     pal.setColor(QPalette::Window, windowBack);
     setPalette(pal);
     setAutoFillBackground(true);
-    setFont(msSans(false));
+    setFont(msSans(8.25));
 
     buildLayout();
 
@@ -118,11 +105,11 @@ void Frm3::buildLayout()
     m_label1->setTextFormat(Qt::PlainText);
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label1->setWordWrap(true);
-    m_label1->setFont(msSans(true));
+    m_label1->setFont(msSans(8.25, true));
     QPalette labelPalette = m_label1->palette();
     labelPalette.setColor(QPalette::WindowText, blue);
     m_label1->setPalette(labelPalette);
-    m_label1->setText(readText(QStringLiteral(":/texts/about/intro.txt")));
+    m_label1->setText(resourcetext::load(QStringLiteral(":/texts/about/intro.txt")));
 
     m_check1 = makeCheck(this, "Check1", geo::check1);
     m_check2 = makeCheck(this, "Check2", geo::check2);

@@ -16,6 +16,11 @@ QFont font(const QString &family, qreal points, bool bold, bool italic, bool und
     return f;
 }
 
+QFont msSans(qreal points, bool bold, bool italic)
+{
+    return font(QStringLiteral("MS Sans Serif"), points, bold, italic);
+}
+
 void fixAndCentre(QWidget *window, const QSize &client)
 {
     window->setFixedSize(client);

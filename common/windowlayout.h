@@ -21,6 +21,8 @@ template <typename W> W *place(W *widget, const char *name, const twips::Rect &r
 
 QFont font(
     const QString &family, qreal points, bool bold = false, bool italic = false, bool underline = false);
+// "MS Sans Serif", the face most controls of the three windows use.
+QFont msSans(qreal points, bool bold = false, bool italic = false);
 
 // A fixed single border around a client area of the given size, centred on the
 // screen (the windows have no owner to centre on).

@@ -1,6 +1,7 @@
 #include "frm2.h"
 
 #include "answertable.h"
+#include "colours.h"
 #include "dialogservice.h"
 #include "marqueetimers.h"
 #include "pushbuttoncheckbox.h"
@@ -37,19 +38,11 @@ constexpr twips::Rect check3{960, 5760, 1575, 615};
 constexpr twips::Rect shape3{720, 5520, 2055, 1095};
 } // namespace geo
 
-const QColor windowBack(255, 192, 128);
-const QColor paleYellow(255, 255, 128);
-const QColor blue(0, 0, 255);
-const QColor darkBlue(0, 0, 192);
-const QColor green(0, 255, 0);
-const QColor white(255, 255, 255);
-
+using namespace colours;
+using windowlayout::msSans;
 using windowlayout::place;
 
-QFont msSans(qreal points, bool bold)
-{
-    return windowlayout::font(QStringLiteral("MS Sans Serif"), points, bold);
-}
+constexpr QColor windowBack = lightOrange;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const twips::Rect &r, const QString &text)
 {

@@ -11,6 +11,7 @@
 
 #include "applocale.h"
 #include "clock.h"
+#include "colours.h"
 #include "dates.h"
 #include "drawingsurface.h"
 #include "framebox.h"
@@ -96,16 +97,8 @@ constexpr twips::Rect label13{3960, 720, 495, 375};
 constexpr twips::Rect lblNewDate{120, 720, 3735, 375};
 } // namespace geo
 
-const QColor blue(0, 0, 255);
-const QColor yellow(255, 255, 0);
-const QColor paleYellow(255, 255, 128);
-const QColor lightYellow(255, 255, 192);
-const QColor lightOrange(255, 192, 128);
-const QColor lightBlue(128, 128, 255);
-const QColor green(0, 255, 0);
-const QColor lightPink(255, 192, 192);
-const QColor white(255, 255, 255);
-
+using namespace colours;
+using windowlayout::msSans;
 using windowlayout::place;
 
 QFont makeFont(
@@ -117,10 +110,6 @@ QFont makeFont(
 QFont twCen()
 {
     return makeFont(QStringLiteral("Tw Cen MT Condensed"), 9.75, true);
-}
-QFont msSans(bool bold = false, bool italic = false)
-{
-    return makeFont(QStringLiteral("MS Sans Serif"), 8.25, bold, italic);
 }
 
 void setColors(QWidget *widget, const QColor &background, const QColor &text, bool opaque)
@@ -187,7 +176,7 @@ Form1::Form1(QWidget *parent)
 
     buildLayout();
     buildMenu();
-    setTabOrder();
+    setUpTabOrder();
 
     // Escape presses the help button wherever the focus is in this window.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -201,8 +190,8 @@ Form1::Form1(QWidget *parent)
     new LivedCountTool(*this);
     new DateAheadTool(*this);
     new BirthDigitTool(*this);
-    new NumerologyTool(*this);
-    new GreetingHelpTool(*this);
+    new NumerologyTool(*this, m_visitorName);
+    new GreetingHelpTool(*this, m_visitorName);
     new ProjectMenu(*this);
 
     m_ui.combo1->setFocus();
@@ -273,7 +262,7 @@ void Form1::buildLayout()
         combo->setInsertPolicy(QComboBox::NoInsert);
         // The lists keep what the visitor types: no completion to a listed entry.
         combo->setCompleter(nullptr);
-        combo->setFont(msSans());
+        combo->setFont(msSans(8.25));
         combo->setMaxVisibleItems(8);
     }
     // The lists stand 240 twips apart and are 315 high: each lower one covers the
@@ -284,8 +273,8 @@ void Form1::buildLayout()
     m_ui.command1 = makeButton(client, "Command1", geo::command1, QStringLiteral("Рассчитать биотритмы"),
         green, makeFont(QStringLiteral("Times New Roman"), 8.25, true));
     m_ui.command1->setToolTip(QStringLiteral("Жмите сюда для рассчёта  биоритмов"));
-    m_ui.command2
-        = makeButton(client, "Command2", geo::command2, QStringLiteral("Выход "), lightBlue, msSans(true));
+    m_ui.command2 = makeButton(
+        client, "Command2", geo::command2, QStringLiteral("Выход "), lightBlue, msSans(8.25, true));
     m_ui.command5 = makeButton(client, "Command5", geo::command5, QStringLiteral("Сброс данных"), lightOrange,
         makeFont(QStringLiteral("Times New Roman"), 9.75, true));
     m_ui.command5->setToolTip(QStringLiteral("Жмите сюда для сброса рассчётов"));
@@ -377,7 +366,7 @@ void Form1::buildLayout()
     m_ui.spravka3->setPicture(QIcon(QStringLiteral(":/form1/spravka.ico")), QSize(32, 32));
     m_ui.spravka3->setToolTip(QStringLiteral("Нажмите на кнопку, чтобы узнать  немного о биоритмах."));
     m_ui.cmdPrivet = makeButton(
-        client, "cmdPrivet", geo::cmdPrivet, QStringLiteral("О проекте"), yellow, msSans(true, true));
+        client, "cmdPrivet", geo::cmdPrivet, QStringLiteral("О проекте"), yellow, msSans(8.25, true, true));
     m_ui.cmdPrivet->setPicture(QIcon(QStringLiteral(":/form1/privet.ico")), QSize(32, 32));
     m_ui.cmdPrivet->setToolTip(
         QStringLiteral("Нажмите на кнопку чтобы узнать  всё о проекте  и зарегистрироваться."));
@@ -401,7 +390,7 @@ void Form1::buildMenu()
     m_ui.mnuExit->setObjectName(QStringLiteral("mnuExit(1)"));
 }
 
-void Form1::setTabOrder()
+void Form1::setUpTabOrder()
 {
     const QList<QWidget *> order = {m_ui.combo1, m_ui.combo2, m_ui.combo3, m_ui.command1, m_ui.command2,
         m_ui.command5, m_ui.text1, m_ui.text2, m_ui.text3, m_ui.text4, m_ui.text5, m_ui.text6, m_ui.text7,

@@ -5,6 +5,7 @@
 // own that connects to the controls it uses.
 
 #include <QMainWindow>
+#include <QString>
 
 class QAction;
 class QComboBox;
@@ -102,8 +103,10 @@ protected:
 private:
     void buildLayout();
     void buildMenu();
-    void setTabOrder();
+    void setUpTabOrder();
     void fillTodayPanel();
 
     Controls m_ui;
+    // Asked by the greeting; read by the greeting, the help and the numerology boxes.
+    QString m_visitorName;
 };

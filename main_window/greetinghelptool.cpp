@@ -2,7 +2,6 @@
 
 #include "form1.h"
 #include "longtexts.h"
-#include "visitorname.h"
 
 #include "dialogservice.h"
 #include "graphicalbutton.h"
@@ -13,9 +12,10 @@ constexpr int helpPages = 5;
 
 } // namespace
 
-GreetingHelpTool::GreetingHelpTool(Form1 &form)
+GreetingHelpTool::GreetingHelpTool(Form1 &form, QString &visitorName)
     : QObject(&form)
     , m_form(form)
+    , m_visitorName(visitorName)
 {
     const Form1::Controls &ui = m_form.controls();
     connect(ui.cmdPrivet, &QPushButton::clicked, this, &GreetingHelpTool::greet);
@@ -41,7 +41,7 @@ void GreetingHelpTool::greet()
     DialogService &dialogs = DialogService::instance();
     // Kept as typed, blanks included; a cancelled prompt empties the name.
     const QString name = dialogs.input(QStringLiteral("Введите своё имя"), QStringLiteral("Имя"));
-    VisitorName::of(m_form).setText(name);
+    m_visitorName = name;
     dialogs.message(
         QStringLiteral("Здравствуйте ") + name + projectGreeting(), DialogService::Style::Information);
 }
@@ -49,8 +49,7 @@ void GreetingHelpTool::greet()
 void GreetingHelpTool::showHelp()
 {
     DialogService &dialogs = DialogService::instance();
-    const QString name = VisitorName::of(m_form).text();
-    dialogs.message(helpPrefix() + name + longtexts::help(1), DialogService::Style::Information);
+    dialogs.message(helpPrefix() + m_visitorName + longtexts::help(1), DialogService::Style::Information);
     for (int page = 2; page <= helpPages; ++page)
         dialogs.message(longtexts::help(page), DialogService::Style::Plain);
 }

@@ -3,6 +3,7 @@
 // "Cправка биоритмы" (also Escape) shows the biorhythm help in five boxes.
 
 #include <QObject>
+#include <QString>
 
 class Form1;
 
@@ -10,7 +11,8 @@ class GreetingHelpTool : public QObject
 {
     Q_OBJECT
 public:
-    explicit GreetingHelpTool(Form1 &form);
+    // Writes the visitor's name that the window keeps, and reads it for the help.
+    GreetingHelpTool(Form1 &form, QString &visitorName);
 
     // The note on the project that follows "Здравствуйте " and the name.
     static QString projectGreeting();
@@ -22,4 +24,5 @@ private:
     void showHelp();
 
     Form1 &m_form;
+    QString &m_visitorName;
 };

@@ -2,14 +2,14 @@
 
 #include "form1.h"
 #include "longtexts.h"
-#include "visitorname.h"
 
 #include "dialogservice.h"
 #include "graphicalbutton.h"
 
-NumerologyTool::NumerologyTool(Form1 &form)
+NumerologyTool::NumerologyTool(Form1 &form, const QString &visitorName)
     : QObject(&form)
     , m_form(form)
+    , m_visitorName(visitorName)
 {
     for (int digit = 1; digit <= 9; ++digit)
         connect(m_form.controls().digit[digit], &QPushButton::clicked, this,
@@ -19,7 +19,6 @@ NumerologyTool::NumerologyTool(Form1 &form)
 void NumerologyTool::showDigitText(int digit)
 {
     // The name is read at the press: the greeting may have changed it since.
-    const QString text
-        = QStringLiteral("Здравствуйте ") + VisitorName::of(m_form).text() + longtexts::numerology(digit);
+    const QString text = QStringLiteral("Здравствуйте ") + m_visitorName + longtexts::numerology(digit);
     DialogService::instance().message(text, DialogService::Style::Information);
 }

@@ -3,6 +3,7 @@
 // of a person of its digit.
 
 #include <QObject>
+#include <QString>
 
 class Form1;
 
@@ -10,10 +11,12 @@ class NumerologyTool : public QObject
 {
     Q_OBJECT
 public:
-    explicit NumerologyTool(Form1 &form);
+    // Reads the visitor's name that the window keeps, at every press.
+    NumerologyTool(Form1 &form, const QString &visitorName);
 
 private:
     void showDigitText(int digit);
 
     Form1 &m_form;
+    const QString &m_visitorName;
 };

@@ -3,6 +3,8 @@
 // is not: the boxes glue them after a greeting and the label wraps them as they
 // stand, so lengths, openings, endings and blank runs must hold exactly.
 
+#include "resourcetext.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -39,6 +41,7 @@ private slots:
     void form_data();
     void form();
     void introductionLayout();
+    void missingTextWarns();
 };
 
 void TestTexts::form_data()
@@ -134,6 +137,13 @@ void TestTexts::introductionLayout()
     // The widest gap comes first, right after the greeting, the text's first word.
     QCOMPARE(runs.first(), 10);
     QCOMPARE(text.indexOf(QRegularExpression(QStringLiteral(" {2,}"))), text.indexOf(QLatin1Char(' ')));
+}
+
+void TestTexts::missingTextWarns()
+{
+    // A text the build lacks leaves its part of the box empty, and says so.
+    QTest::ignoreMessage(QtWarningMsg, "Missing built-in text :/texts/none.txt");
+    QVERIFY(resourcetext::load(QStringLiteral(":/texts/none.txt")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTexts)
