@@ -59,7 +59,9 @@ bool IcoWriter::addImage(const QImage &image, int bitsPerPixel)
     QImage indexed;
     if (bitsPerPixel <= 8) {
         palette = paletteFor(argb, bitsPerPixel);
-        indexed = bitsPerPixel == 1 ? monochrome(argb) : ColourQuantiser::mapToPalette(argb, palette);
+        indexed = bitsPerPixel == 1
+            ? monochrome(argb)
+            : argb.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
     }
 
     QByteArray dib;
