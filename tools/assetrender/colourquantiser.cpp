@@ -109,8 +109,12 @@ QList<QRgb> ColourQuantiser::palette(const QImage &image, int maxColours, const 
             break;
         Box box = boxes.takeAt(pick);
         const int c = widestChannel(box).first;
+        // Ties go by the whole colour: the box arrives in QHash order, which changes from
+        // run to run, and the build must write the same files every time.
         std::sort(box.begin(), box.end(), [c](const WeightedColour &a, const WeightedColour &b) {
-            return channel(a.colour, c) < channel(b.colour, c);
+            const int ca = channel(a.colour, c);
+            const int cb = channel(b.colour, c);
+            return ca != cb ? ca < cb : a.colour < b.colour;
         });
         qint64 total = 0;
         for (const WeightedColour &w : box)
