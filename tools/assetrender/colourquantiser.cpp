@@ -60,15 +60,6 @@ QRgb average(const Box &box)
         int((sum[2] + total / 2) / total));
 }
 
-int distance(QRgb a, QRgb b)
-{
-    const int dr = qRed(a) - qRed(b);
-    const int dg = qGreen(a) - qGreen(b);
-    const int db = qBlue(a) - qBlue(b);
-    // Weighted towards green, as the eye is.
-    return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-}
-
 } // namespace
 
 QList<QRgb> ColourQuantiser::palette(const QImage &image, int maxColours, const QList<QRgb> &reserved)
@@ -118,8 +109,12 @@ QList<QRgb> ColourQuantiser::palette(const QImage &image, int maxColours, const 
             break;
         Box box = boxes.takeAt(pick);
         const int c = widestChannel(box).first;
+        // Ties go by the whole colour: the box arrives in QHash order, which changes from
+        // run to run, and the build must write the same files every time.
         std::sort(box.begin(), box.end(), [c](const WeightedColour &a, const WeightedColour &b) {
-            return channel(a.colour, c) < channel(b.colour, c);
+            const int ca = channel(a.colour, c);
+            const int cb = channel(b.colour, c);
+            return ca != cb ? ca < cb : a.colour < b.colour;
         });
         qint64 total = 0;
         for (const WeightedColour &w : box)
@@ -138,29 +133,4 @@ QList<QRgb> ColourQuantiser::palette(const QImage &image, int maxColours, const 
     for (const Box &box : boxes)
         result.append(average(box));
     return result;
-}
-
-QImage ColourQuantiser::mapToPalette(const QImage &image, const QList<QRgb> &palette)
-{
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    QImage indexed(argb.size(), QImage::Format_Indexed8);
-    indexed.setColorTable(palette);
-    QHash<QRgb, uchar> nearest;
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto *in = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        uchar *out = indexed.scanLine(y);
-        for (int x = 0; x < argb.width(); ++x) {
-            const QRgb colour = in[x] | 0xff000000u;
-            auto found = nearest.constFind(colour);
-            if (found == nearest.cend()) {
-                int best = 0;
-                for (int i = 1; i < palette.size(); ++i)
-                    if (distance(colour, palette.at(i)) < distance(colour, palette.at(best)))
-                        best = i;
-                found = nearest.insert(colour, uchar(best));
-            }
-            out[x] = *found;
-        }
-    }
-    return indexed;
 }

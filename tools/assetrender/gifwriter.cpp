@@ -25,7 +25,7 @@ QString gifError(int code)
 bool GifWriter::write(const QImage &image, const QString &path, QString *error)
 {
     const QList<QRgb> palette = ColourQuantiser::palette(image, 256);
-    const QImage indexed = ColourQuantiser::mapToPalette(image, palette);
+    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
 
     // The colour table's size must be a power of two; unused entries stay black.
     const int tableSize = 1 << GifBitSize(int(palette.size()));

@@ -2,26 +2,10 @@
 
 #include "colourquantiser.h"
 
+#include <QDataStream>
 #include <QSaveFile>
 
 namespace {
-
-void putU8(QByteArray &out, int value)
-{
-    out.append(char(value & 0xff));
-}
-
-void putU16(QByteArray &out, int value)
-{
-    putU8(out, value);
-    putU8(out, value >> 8);
-}
-
-void putU32(QByteArray &out, quint32 value)
-{
-    putU16(out, int(value & 0xffff));
-    putU16(out, int(value >> 16));
-}
 
 int rowBytes(int width, int bitsPerPixel)
 {
@@ -75,52 +59,47 @@ bool IcoWriter::addImage(const QImage &image, int bitsPerPixel)
     QImage indexed;
     if (bitsPerPixel <= 8) {
         palette = paletteFor(argb, bitsPerPixel);
-        indexed = bitsPerPixel == 1 ? monochrome(argb) : ColourQuantiser::mapToPalette(argb, palette);
+        indexed = bitsPerPixel == 1
+            ? monochrome(argb)
+            : argb.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
     }
 
     QByteArray dib;
-    putU32(dib, 40); // BITMAPINFOHEADER
-    putU32(dib, quint32(w));
-    putU32(dib, quint32(2 * h)); // colour bitmap and mask
-    putU16(dib, 1);
-    putU16(dib, bitsPerPixel);
-    putU32(dib, 0); // no compression
-    putU32(dib, quint32((colourRow + maskRow) * h));
-    putU32(dib, 0);
-    putU32(dib, 0);
-    putU32(dib, 0); // all 2^bpp colours are used
-    putU32(dib, 0);
-    for (QRgb colour : palette) {
-        putU8(dib, qBlue(colour));
-        putU8(dib, qGreen(colour));
-        putU8(dib, qRed(colour));
-        putU8(dib, 0);
-    }
+    QDataStream out(&dib, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint32(40);                  // BITMAPINFOHEADER
+    out << quint32(w) << quint32(2 * h); // colour bitmap and mask
+    out << quint16(1) << quint16(bitsPerPixel);
+    out << quint32(0); // no compression
+    out << quint32((colourRow + maskRow) * h);
+    out << quint32(0) << quint32(0);
+    out << quint32(0); // all 2^bpp colours are used
+    out << quint32(0);
+    for (QRgb colour : palette)
+        out << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
 
     for (int y = h - 1; y >= 0; --y) {
+        if (bitsPerPixel == 32) {
+            // BGRA is QRgb (0xAARRGGBB) in little-endian order; the rows need no padding.
+            for (int x = 0; x < w; ++x)
+                out << quint32(argb.pixel(x, y));
+            continue;
+        }
         QByteArray row(colourRow, '\0');
         for (int x = 0; x < w; ++x) {
-            const QRgb pixel = argb.pixel(x, y);
-            if (bitsPerPixel == 32) {
-                row[4 * x] = char(qBlue(pixel));
-                row[4 * x + 1] = char(qGreen(pixel));
-                row[4 * x + 2] = char(qRed(pixel));
-                row[4 * x + 3] = char(qAlpha(pixel));
-                continue;
-            }
             const int index = transparentAt(argb, x, y) ? 0 : indexed.pixelIndex(x, y);
             const int bitOffset = x * bitsPerPixel;
             const int shift = 8 - bitsPerPixel - bitOffset % 8;
             row[bitOffset / 8] = char(uchar(row.at(bitOffset / 8)) | (index << shift));
         }
-        dib.append(row);
+        out.writeRawData(row.constData(), int(row.size()));
     }
     for (int y = h - 1; y >= 0; --y) {
         QByteArray row(maskRow, '\0');
         for (int x = 0; x < w; ++x)
             if (transparentAt(argb, x, y))
                 row[x / 8] = char(uchar(row.at(x / 8)) | (0x80 >> (x % 8)));
-        dib.append(row);
+        out.writeRawData(row.constData(), int(row.size()));
     }
 
     m_entries.append({w, h, bitsPerPixel, bitsPerPixel < 8 ? 1 << bitsPerPixel : 0, dib});
@@ -129,25 +108,22 @@ bool IcoWriter::addImage(const QImage &image, int bitsPerPixel)
 
 QByteArray IcoWriter::data() const
 {
-    QByteArray out;
-    putU16(out, 0);
-    putU16(out, 1); // icon, not cursor
-    putU16(out, int(m_entries.size()));
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1); // icon, not cursor
+    out << quint16(m_entries.size());
     quint32 offset = quint32(6 + 16 * m_entries.size());
     for (const Entry &entry : m_entries) {
-        putU8(out, entry.width == 256 ? 0 : entry.width);
-        putU8(out, entry.height == 256 ? 0 : entry.height);
-        putU8(out, entry.colourCount);
-        putU8(out, 0);
-        putU16(out, 1); // planes
-        putU16(out, entry.bitsPerPixel);
-        putU32(out, quint32(entry.dib.size()));
-        putU32(out, offset);
+        out << quint8(entry.width == 256 ? 0 : entry.width) << quint8(entry.height == 256 ? 0 : entry.height);
+        out << quint8(entry.colourCount) << quint8(0);
+        out << quint16(1); // planes
+        out << quint16(entry.bitsPerPixel) << quint32(entry.dib.size()) << offset;
         offset += quint32(entry.dib.size());
     }
     for (const Entry &entry : m_entries)
-        out.append(entry.dib);
-    return out;
+        out.writeRawData(entry.dib.constData(), int(entry.dib.size()));
+    return bytes;
 }
 
 bool IcoWriter::write(const QString &path, QString *error) const
