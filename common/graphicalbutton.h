@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPushButton>
 
+class QPainter;
+
 class GraphicalButton : public QPushButton
 {
     Q_OBJECT
@@ -20,6 +22,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    bool isSunken() const;
+    bool hasPicture() const;
+    QRect faceRect() const;
+    QRect pictureRect() const;
+    QRect captionRect() const;
+    void drawBevel(QPainter &painter) const;
+    void drawPicture(QPainter &painter) const;
+    void drawCaption(QPainter &painter) const;
+    void drawFocus(QPainter &painter) const;
+
     QColor m_background = QColor(240, 240, 240);
     QColor m_foreground = Qt::black;
     QSize m_pictureSize;
