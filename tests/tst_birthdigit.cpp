@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestBirthDigit : public QObject
 {
     Q_OBJECT
@@ -99,7 +101,7 @@ void TestBirthDigit::fractionTakesTheLocaleDecimalSign()
 {
     AppLocale::set(QLocale(QLocale::English, QLocale::UnitedStates));
     Form1 form;
-    QCOMPARE(press(form, "5.5", "", ""), QStringLiteral("5.5"));
+    QCOMPARE(press(form, u"5.5"_s, u""_s, u""_s), QStringLiteral("5.5"));
 }
 
 void TestBirthDigit::outOfRangeKeepsTheLastResult_data()
@@ -126,14 +128,14 @@ void TestBirthDigit::outOfRangeKeepsTheLastResult()
 
     RecordingDialogs dialogs;
     Form1 form;
-    QCOMPARE(press(form, "7", "3", "1985"), QStringLiteral("6"));
+    QCOMPARE(press(form, u"7"_s, u"3"_s, u"1985"_s), QStringLiteral("6"));
     QCOMPARE(press(form, day, month, year), QStringLiteral("6"));
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages[0].text, BirthDigitTool::outOfRangeMessage());
     QCOMPARE(dialogs.messages[0].style, DialogService::Style::Plain);
 
     // The next good press works as before.
-    QCOMPARE(press(form, "1", "1", "2000"), QStringLiteral("4"));
+    QCOMPARE(press(form, u"1"_s, u"1"_s, u"2000"_s), QStringLiteral("4"));
 }
 
 QTEST_MAIN(TestBirthDigit)

@@ -26,6 +26,8 @@
 #include <functional>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 class TestChartTool : public QObject
 {
     Q_OBJECT
@@ -566,10 +568,11 @@ void TestChartTool::readOutsLandInTheirBoxes_data()
     QTest::addColumn<QStringList>("values");
 
     QTest::newRow("born 1986, at ten")
-        << march15at10 << born1986 << QStringList{"0,959 960", "-0,477 975", "-0,979 507", "0,400 055"};
+        << march15at10 << born1986
+        << QStringList{u"0,959 960"_s, u"-0,477 975"_s, u"-0,979 507"_s, u"0,400 055"_s};
     QTest::newRow("born today, at midnight")
         << QDateTime(march15at10.date(), QTime(0, 0, 0)) << march15at10.date()
-        << QStringList{"0,000 000", "0,000 000", "0,000 000", "0,000 000"};
+        << QStringList{u"0,000 000"_s, u"0,000 000"_s, u"0,000 000"_s, u"0,000 000"_s};
 }
 
 void TestChartTool::readOutsLandInTheirBoxes()

@@ -7,6 +7,8 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
@@ -160,9 +162,9 @@ void TestDates::fromTextEveryMonthName()
 void TestDates::fromTextFollowsTheLocalesOrder()
 {
     // The American short form puts the month first; a name is never in doubt.
-    QCOMPARE(dates::fromText("07/03/1990", americanEnglish, 2024), on(1990, 7, 3));
-    QCOMPARE(dates::fromText("07/03/1990", britishEnglish, 2024), on(1990, 3, 7));
-    QCOMPARE(dates::fromText("7 March 1990", americanEnglish, 2024), on(1990, 3, 7));
+    QCOMPARE(dates::fromText(u"07/03/1990"_s, americanEnglish, 2024), on(1990, 7, 3));
+    QCOMPARE(dates::fromText(u"07/03/1990"_s, britishEnglish, 2024), on(1990, 3, 7));
+    QCOMPARE(dates::fromText(u"7 March 1990"_s, americanEnglish, 2024), on(1990, 3, 7));
 }
 
 void TestDates::fromParts_data()

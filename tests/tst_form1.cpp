@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestForm1 : public QObject
 {
     Q_OBJECT
@@ -79,13 +81,13 @@ void TestForm1::todayPanel_data()
     const QLocale ru(QLocale::Russian, QLocale::Russia);
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     QTest::newRow("wednesday 23 February 2011")
-        << QDate(2011, 2, 23) << ru << QStringList{"23", "февраль", "2011", "среда"};
+        << QDate(2011, 2, 23) << ru << QStringList{u"23"_s, u"февраль"_s, u"2011"_s, u"среда"_s};
     QTest::newRow("first of a month has no leading zero")
-        << QDate(2024, 3, 1) << ru << QStringList{"1", "март", "2024", "пятница"};
+        << QDate(2024, 3, 1) << ru << QStringList{u"1"_s, u"март"_s, u"2024"_s, u"пятница"_s};
     QTest::newRow("sunday, week starting on Monday")
-        << QDate(2024, 3, 17) << ru << QStringList{"17", "март", "2024", "воскресенье"};
+        << QDate(2024, 3, 17) << ru << QStringList{u"17"_s, u"март"_s, u"2024"_s, u"воскресенье"_s};
     QTest::newRow("sunday, week starting on Sunday")
-        << QDate(2024, 3, 17) << us << QStringList{"17", "March", "2024", "Sunday"};
+        << QDate(2024, 3, 17) << us << QStringList{u"17"_s, u"March"_s, u"2024"_s, u"Sunday"_s};
 }
 
 void TestForm1::todayPanel()
@@ -341,10 +343,11 @@ void TestForm1::tabOrder()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
-    const QStringList expected = {"Combo1", "Combo2", "Combo3", "Command1", "Command2", "Command5", "Text1",
-        "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "М", "Д", "Ч", "txtKD", "cmdПуск", "Text8",
-        "Text9", "Text10", "chislo", "Text11", "spravka3", "cmdPrivet", "cmd1", "cmd4(0)", "cmd7", "cmd5(1)",
-        "cmd8(2)", "cmd2(3)", "Cmd_3(4)", "cmd6(5)", "cmd9(6)", "Combo1"};
+    const QStringList expected = {u"Combo1"_s, u"Combo2"_s, u"Combo3"_s, u"Command1"_s, u"Command2"_s,
+        u"Command5"_s, u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s, u"Text6"_s, u"Text7"_s,
+        u"М"_s, u"Д"_s, u"Ч"_s, u"txtKD"_s, u"cmdПуск"_s, u"Text8"_s, u"Text9"_s, u"Text10"_s, u"chislo"_s,
+        u"Text11"_s, u"spravka3"_s, u"cmdPrivet"_s, u"cmd1"_s, u"cmd4(0)"_s, u"cmd7"_s, u"cmd5(1)"_s,
+        u"cmd8(2)"_s, u"cmd2(3)"_s, u"Cmd_3(4)"_s, u"cmd6(5)"_s, u"cmd9(6)"_s, u"Combo1"_s};
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
         QWidget *focus = QApplication::focusWidget();
@@ -378,13 +381,15 @@ void TestForm1::controlsCarryTheirNames()
 {
     testenv::setNow(QDateTime(QDate(2011, 2, 23), QTime(12, 0)));
     Form1 form;
-    const QStringList names = {"cmd6(5)", "cmdPrivet", "spravka3", "Frame3", "Ч", "Д", "М", "Text7", "Text6",
-        "Frame2", "Frame1", "Text1", "Command5", "Command2", "Command1", "Combo3", "Combo2", "Combo1",
-        "infform1", "sprav", "Label11", "Label10", "Label9", "Label3", "Label1(3)", "Label1(2)", "Label1(1)",
-        "Label1(0)", "Label2", "Label5", "Label6", "Label7", "Label8", "Text2", "Text3", "Text4", "Text5",
-        "cmd1", "cmd2(3)", "Cmd_3(4)", "cmd4(0)", "cmd5(1)", "cmd7", "cmd8(2)", "cmd9(6)", "chislo", "Text11",
-        "Label14", "Label15", "Label16", "Text8", "Text9", "Text10", "Label12", "txtKD", "cmdПуск", "Label13",
-        "lblNewDate"};
+    const QStringList names = {u"cmd6(5)"_s, u"cmdPrivet"_s, u"spravka3"_s, u"Frame3"_s, u"Ч"_s, u"Д"_s,
+        u"М"_s, u"Text7"_s, u"Text6"_s, u"Frame2"_s, u"Frame1"_s, u"Text1"_s, u"Command5"_s, u"Command2"_s,
+        u"Command1"_s, u"Combo3"_s, u"Combo2"_s, u"Combo1"_s, u"infform1"_s, u"sprav"_s, u"Label11"_s,
+        u"Label10"_s, u"Label9"_s, u"Label3"_s, u"Label1(3)"_s, u"Label1(2)"_s, u"Label1(1)"_s,
+        u"Label1(0)"_s, u"Label2"_s, u"Label5"_s, u"Label6"_s, u"Label7"_s, u"Label8"_s, u"Text2"_s,
+        u"Text3"_s, u"Text4"_s, u"Text5"_s, u"cmd1"_s, u"cmd2(3)"_s, u"Cmd_3(4)"_s, u"cmd4(0)"_s,
+        u"cmd5(1)"_s, u"cmd7"_s, u"cmd8(2)"_s, u"cmd9(6)"_s, u"chislo"_s, u"Text11"_s, u"Label14"_s,
+        u"Label15"_s, u"Label16"_s, u"Text8"_s, u"Text9"_s, u"Text10"_s, u"Label12"_s, u"txtKD"_s,
+        u"cmdПуск"_s, u"Label13"_s, u"lblNewDate"_s};
     for (const QString &name : names)
         QVERIFY2(form.findChild<QWidget *>(name), qPrintable(name));
     for (const char *name : {"itmФлаги(2)", "imtfrm3(2)", "mnuExit(1)"})

@@ -28,6 +28,8 @@
 #include <memory>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QDateTime someMorning(QDate(2024, 3, 15), QTime(10, 0, 0));
@@ -516,7 +518,8 @@ void TestFrm2::controlPlaces()
     if (name.startsWith(QLatin1String("Shape"))) {
         const QObjectList children = window.children();
         for (const char *above : {"Check1", "Check2", "Check3", "txtOtv"})
-            QVERIFY(children.indexOf(control) < children.indexOf(window.findChild<QWidget *>(above)));
+            QVERIFY(children.indexOf(control)
+                < children.indexOf(window.findChild<QWidget *>(QLatin1String(above))));
     }
 }
 
@@ -532,7 +535,7 @@ void TestFrm2::focusOrder()
         while (w->focusPolicy() == Qt::NoFocus || !w->isVisible())
             w = w->nextInFocusChain();
     }
-    QCOMPARE(order, QStringList({"txtOtv", "Check1", "Check2", "Check3"}));
+    QCOMPARE(order, QStringList({u"txtOtv"_s, u"Check1"_s, u"Check2"_s, u"Check3"_s}));
     QCOMPARE(w, quiz.answerBox());
 }
 

@@ -27,6 +27,8 @@
 #include <optional>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QDateTime someMorning(QDate(2024, 3, 15), QTime(10, 0, 0));
@@ -421,7 +423,7 @@ void TestFrm3::focusOrder()
         while (w->focusPolicy() == Qt::NoFocus)
             w = w->nextInFocusChain();
     }
-    QCOMPARE(order, QStringList({"Picture1", "Check1", "Check2"}));
+    QCOMPARE(order, QStringList({u"Picture1"_s, u"Check1"_s, u"Check2"_s}));
     QCOMPARE(w, photo);
     QCOMPARE(about.control<QWidget>("Label1")->focusPolicy(), Qt::NoFocus);
 }

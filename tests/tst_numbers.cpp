@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
@@ -121,14 +123,14 @@ void TestNumbers::fromTextLongRuns_data()
     const QString million(1'000'000, u'0');
     QTest::newRow("a million digits") << u'1' + million << inf;
     QTest::newRow("a million leading zeros") << million + u'7' << 7.0;
-    QTest::newRow("a million fraction zeros") << "0." + million + u'1' << 0.0;
-    QTest::newRow("fraction zeros made up by the exponent") << "0." + million + "1e1000001" << 1.0;
-    QTest::newRow("integer digits taken back by the exponent") << u'1' + million + "e-1000000" << 1.0;
+    QTest::newRow("a million fraction zeros") << u"0."_s + million + u'1' << 0.0;
+    QTest::newRow("fraction zeros made up by the exponent") << u"0."_s + million + u"1e1000001"_s << 1.0;
+    QTest::newRow("integer digits taken back by the exponent") << u'1' + million + u"e-1000000"_s << 1.0;
     // A halfway case decided by a digit far beyond the first few hundred.
     QTest::newRow("far zero tail: halfway to even")
-        << "9007199254740993." + QString(900, u'0') << 9007199254740992.0;
+        << u"9007199254740993."_s + QString(900, u'0') << 9007199254740992.0;
     QTest::newRow("far non-zero tail: above halfway")
-        << "9007199254740993." + QString(900, u'0') + u'1' << 9007199254740994.0;
+        << u"9007199254740993."_s + QString(900, u'0') + u'1' << 9007199254740994.0;
 }
 
 void TestNumbers::fromTextLongRuns()

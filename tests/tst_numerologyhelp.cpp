@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 using Style = DialogService::Style;
 
 class TestNumerologyHelp : public QObject
@@ -105,8 +107,8 @@ void TestNumerologyHelp::greeting_data()
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("a name") << QStringList{"Анна"} << "Анна";
-    QTest::newRow("kept untrimmed") << QStringList{"  Анна Петровна "} << "  Анна Петровна ";
+    QTest::newRow("a name") << QStringList{u"Анна"_s} << u"Анна"_s;
+    QTest::newRow("kept untrimmed") << QStringList{u"  Анна Петровна "_s} << u"  Анна Петровна "_s;
     QTest::newRow("cancelled") << QStringList{} << "";
 }
 

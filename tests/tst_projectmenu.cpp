@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QDateTime march15at10(QDate(2024, 3, 15), QTime(10, 0, 0));
@@ -165,8 +167,8 @@ void TestProjectMenu::menuItems()
     QCOMPARE(menu->title(), QStringLiteral("Меню проекта"));
     const QList<QAction *> items = menu->actions();
     QCOMPARE(items.size(), 3);
-    const QStringList names = {"itmФлаги(2)", "imtfrm3(2)", "mnuExit(1)"};
-    const QStringList captions = {"Игра", "Об авторе", "Выход"};
+    const QStringList names = {u"itmФлаги(2)"_s, u"imtfrm3(2)"_s, u"mnuExit(1)"_s};
+    const QStringList captions = {u"Игра"_s, u"Об авторе"_s, u"Выход"_s};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(items.at(i)->objectName(), names.at(i));
         QCOMPARE(items.at(i)->text(), captions.at(i));
@@ -240,7 +242,7 @@ void TestProjectMenu::threeQuizWindowsAreIndependent()
     QStringList names;
     for (const Frm2 *quiz : quizzes)
         names << quiz->quiz().visitorName();
-    QCOMPARE(names, QStringList({"Аня", "Боря", "Вика"}));
+    QCOMPARE(names, QStringList({u"Аня"_s, u"Боря"_s, u"Вика"_s}));
     QCOMPARE(form.findChild<QObject *>(QStringLiteral("frm2")), nullptr); // the main window keeps none
 
     QPointer<Frm2> closed = quizzes.takeAt(1);

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -156,24 +158,24 @@ void TestRounding::longDigitRuns_data()
     const std::optional<qint32> none;
     const qsizetype million = 1'000'000;
     QTest::newRow("a million nines after the point")
-        << "0." + QString(million, u'9') << 1.0 << std::optional<qint32>(1);
+        << u"0."_s + QString(million, u'9') << 1.0 << std::optional<qint32>(1);
     QString spaced;
     for (qsizetype i = 0; i < million; ++i)
         spaced += QStringLiteral("1 ");
     QTest::newRow("a million digits, each after a blank") << spaced << inf << none;
     QTest::newRow("a million blanks before the number")
-        << QString(million, u' ') + "12.5" << 12.5 << std::optional<qint32>(12);
+        << QString(million, u' ') + u"12.5"_s << 12.5 << std::optional<qint32>(12);
     QTest::newRow("a million zeros before a half")
-        << QString(million, u'0') + "13.5" << 13.5 << std::optional<qint32>(14);
+        << QString(million, u'0') + u"13.5"_s << 13.5 << std::optional<qint32>(14);
     QTest::newRow("a half followed by a million zeros")
-        << "2147483646.5" + QString(million, u'0') << 2147483646.5 << std::optional<qint32>(2147483646);
-    QTest::newRow("a million hex digits") << "&H" + QString(million, u'F') << inf << none;
-    QTest::newRow("a million octal digits") << "&O" + QString(million, u'7') << inf << none;
-    QTest::newRow("a million-digit exponent") << "1e" + QString(million, u'9') << inf << none;
+        << u"2147483646.5"_s + QString(million, u'0') << 2147483646.5 << std::optional<qint32>(2147483646);
+    QTest::newRow("a million hex digits") << u"&H"_s + QString(million, u'F') << inf << none;
+    QTest::newRow("a million octal digits") << u"&O"_s + QString(million, u'7') << inf << none;
+    QTest::newRow("a million-digit exponent") << u"1e"_s + QString(million, u'9') << inf << none;
     QTest::newRow("a million-digit negative exponent")
-        << "1e-" + QString(million, u'9') << 0.0 << std::optional<qint32>(0);
+        << u"1e-"_s + QString(million, u'9') << 0.0 << std::optional<qint32>(0);
     QTest::newRow("an exponent after a million zeros")
-        << "1e" + QString(million, u'0') + u'2' << 100.0 << std::optional<qint32>(100);
+        << u"1e"_s + QString(million, u'0') + u'2' << 100.0 << std::optional<qint32>(100);
 }
 
 void TestRounding::longDigitRuns()

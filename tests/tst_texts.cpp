@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString readText(const QString &path)
@@ -71,7 +73,7 @@ void TestTexts::form_data()
         {943, stopBlank},
         {892, stop},
         {897, stopTwoBlanks},
-        {845, "\\p{L}$"},
+        {845, u"\\p{L}$"_s},
         {968, stopBlank},
         {936, stopTwoBlanks},
     };

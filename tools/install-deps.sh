@@ -4,10 +4,16 @@
 set -euo pipefail
 
 packages=(
+    # compiler and build
     build-essential cmake
-    qt6-base-dev qt6-svg-dev libgl-dev
+    # Qt, and Qt's own translations (dialog buttons), loaded at run time
+    qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
+    # flag drawings and the GIF writer for the pictures rendered at build time
     iso-flags-svg libgif-dev
+    # the fonts the windows' font names are mapped onto
     fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35
+    # tests that read the title bar under a real X server (Xvfb, xprop)
+    xvfb xauth x11-utils
     "$@"
 )
 
