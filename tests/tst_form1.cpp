@@ -225,22 +225,16 @@ void TestForm1::unusableYearKeepsDays_data()
     QTest::addColumn<QString>("yearText");
     QTest::addColumn<QString>("how"); // how February is chosen
 
-    QTest::newRow("letters, set in code") << "abc"
-                                          << "code";
-    QTest::newRow("letters, arrow key") << "abc"
-                                        << "key";
-    QTest::newRow("letters, mouse pick") << "abc"
-                                         << "mouse";
-    QTest::newRow("empty, arrow key") << ""
-                                      << "key";
-    QTest::newRow("beyond 16 bits, mouse pick") << "70000"
-                                                << "mouse";
-    QTest::newRow("beyond the calendar, set in code") << "10000"
-                                                      << "code";
-    QTest::newRow("a fraction, arrow key") << "1986.5"
-                                           << "key";
-    QTest::newRow("letters, the shown month picked again") << "abc"
-                                                           << "repick";
+    // clang-format off
+    QTest::newRow("letters, set in code") << "abc" << "code";
+    QTest::newRow("letters, arrow key") << "abc" << "key";
+    QTest::newRow("letters, mouse pick") << "abc" << "mouse";
+    QTest::newRow("empty, arrow key") << "" << "key";
+    QTest::newRow("beyond 16 bits, mouse pick") << "70000" << "mouse";
+    QTest::newRow("beyond the calendar, set in code") << "10000" << "code";
+    QTest::newRow("a fraction, arrow key") << "1986.5" << "key";
+    QTest::newRow("letters, the shown month picked again") << "abc" << "repick";
+    // clang-format on
 }
 
 void TestForm1::unusableYearKeepsDays()
@@ -288,14 +282,12 @@ void TestForm1::listsKeepTypedText_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("typed");
 
-    QTest::newRow("the start of a year") << "Combo1"
-                                         << "19";
-    QTest::newRow("the start of the current century") << "Combo1"
-                                                      << "20";
-    QTest::newRow("the start of a month name") << "Combo2"
-                                               << "ма";
-    QTest::newRow("the start shared by two months") << "Combo2"
-                                                    << "ию";
+    // clang-format off
+    QTest::newRow("the start of a year") << "Combo1" << "19";
+    QTest::newRow("the start of the current century") << "Combo1" << "20";
+    QTest::newRow("the start of a month name") << "Combo2" << "ма";
+    QTest::newRow("the start shared by two months") << "Combo2" << "ию";
+    // clang-format on
 }
 
 void TestForm1::listsKeepTypedText()

@@ -28,13 +28,14 @@ void TestFrameBox::captionIsTitleAndAccessibleName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("periods") << "Frame1"
-                             << "Значение периодов";
-    QTest::newRow("today") << "Frame2"
-                           << "Сегодня";
+    // clang-format off
+    QTest::newRow("periods") << "Frame1" << "Значение периодов";
+    QTest::newRow("today") << "Frame2" << "Сегодня";
+    // clang-format on
     // One caption spaced out over three headings.
-    QTest::newRow("numerology corner") << "Frame3"
-                                       << "Интересная информация для Вас Узнайте Вашу магическую цифру "
+    // clang-format off
+    QTest::newRow("numerology corner") << "Frame3" << "Интересная информация для Вас Узнайте Вашу магическую цифру "
+                                          // clang-format on
                                           "Шифр даты рождения";
 }
 
