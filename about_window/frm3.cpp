@@ -1,6 +1,7 @@
 #include "frm3.h"
 
 #include "marqueetimers.h"
+#include "pictures.h"
 #include "pushbuttoncheckbox.h"
 #include "randomgenerator.h"
 #include "shapewidget.h"
@@ -65,7 +66,7 @@ Frm3::Frm3(QWidget *parent)
 {
     setObjectName(QStringLiteral("frm3"));
     setWindowTitle(QStringLiteral("Об авторе."));
-    setWindowIcon(QIcon(QStringLiteral(":/frm3/icon.ico")));
+    setWindowIcon(Pictures::icon(QStringLiteral(":/frm3/icon.ico")));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, windowBack);
     setPalette(pal);
@@ -107,7 +108,7 @@ void Frm3::buildLayout()
     m_picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     m_picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture1->setFocusPolicy(Qt::StrongFocus);
-    const QPixmap photo(QStringLiteral(":/frm3/photo.jpg"));
+    const QPixmap photo = Pictures::pixmap(QStringLiteral(":/frm3/photo.jpg"));
     if (!photo.isNull()) {
         m_picture1->setPixmap(photo);
         const int border = m_picture1->frameWidth();
@@ -141,7 +142,7 @@ void Frm3::buildLayout()
 void Frm3::showRandomProject()
 {
     m_pickedIndex = RandomGenerator::pick(projectCount);
-    const QPixmap picture(projectPicturePath(m_pickedIndex));
+    const QPixmap picture = Pictures::pixmap(projectPicturePath(m_pickedIndex));
     m_imgRnd->setPixmap(picture);
     m_imgRnd->resize(picture.size());
 }

@@ -9,7 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -84,7 +84,9 @@ void TestApplicationSetup::startsAsTheProgram()
     QCOMPARE(AppLocale::get(), expected);
     QCOMPARE(QLocale(), expected);
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Тремалон"));
-    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(style);
+    QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
 }
 
 void TestApplicationSetup::qtTextsFollowTheLocale_data()
