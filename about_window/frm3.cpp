@@ -2,6 +2,7 @@
 
 #include "colours.h"
 #include "marqueetimers.h"
+#include "pictures.h"
 #include "pushbuttoncheckbox.h"
 #include "randomgenerator.h"
 #include "resourcetext.h"
@@ -52,7 +53,7 @@ Frm3::Frm3(QWidget *parent)
 {
     setObjectName(QStringLiteral("frm3"));
     setWindowTitle(QStringLiteral("Об авторе."));
-    setWindowIcon(QIcon(QStringLiteral(":/frm3/icon.ico")));
+    setWindowIcon(Pictures::icon(QStringLiteral(":/frm3/icon.ico")));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, windowBack);
     setPalette(pal);
@@ -94,7 +95,7 @@ void Frm3::buildLayout()
     m_picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     m_picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture1->setFocusPolicy(Qt::StrongFocus);
-    const QPixmap photo(QStringLiteral(":/frm3/photo.jpg"));
+    const QPixmap photo = Pictures::pixmap(QStringLiteral(":/frm3/photo.jpg"));
     if (!photo.isNull()) {
         m_picture1->setPixmap(photo);
         const int border = m_picture1->frameWidth();
@@ -128,7 +129,7 @@ void Frm3::buildLayout()
 void Frm3::showRandomProject()
 {
     m_pickedIndex = RandomGenerator::pick(projectCount);
-    const QPixmap picture(projectPicturePath(m_pickedIndex));
+    const QPixmap picture = Pictures::pixmap(projectPicturePath(m_pickedIndex));
     m_imgRnd->setPixmap(picture);
     m_imgRnd->resize(picture.size());
 }

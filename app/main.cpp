@@ -1,20 +1,15 @@
 // Тремалон: biorhythms, calendar tools and numerology, with a flag quiz.
 
-#include "appfonts.h"
-#include "applocale.h"
+#include "applicationsetup.h"
 #include "form1.h"
 
 #include <QApplication>
-#include <QStyleFactory>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Тремалон"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    AppFonts::install();
-    AppLocale::set(AppLocale::fromSystem(QLocale::system()));
-    QLocale::setDefault(AppLocale::get());
+    ApplicationSetup::apply(QLocale::system());
 
     Form1 form;
     form.show();

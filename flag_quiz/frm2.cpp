@@ -4,6 +4,7 @@
 #include "colours.h"
 #include "dialogservice.h"
 #include "marqueetimers.h"
+#include "pictures.h"
 #include "pushbuttoncheckbox.h"
 #include "randomgenerator.h"
 #include "shapewidget.h"
@@ -92,11 +93,11 @@ QCursor iconPointer()
 
 Frm2::Frm2(QWidget *parent)
     : QWidget(parent)
-    , m_background(QStringLiteral(":/frm2/background.gif"))
+    , m_background(Pictures::pixmap(QStringLiteral(":/frm2/background.gif")))
 {
     setObjectName(QStringLiteral("frm2"));
     setWindowTitle(QStringLiteral("Флаги государств"));
-    setWindowIcon(QIcon(QStringLiteral(":/frm2/icon.ico")));
+    setWindowIcon(Pictures::icon(QStringLiteral(":/frm2/icon.ico")));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, windowBack);
     setPalette(pal);
@@ -191,7 +192,7 @@ void Frm2::pickFlag()
     m_txtOtv->clear();
     m_lblRezult->clear();
     m_quiz.setPickedIndex(RandomGenerator::pick(AnswerTable::count));
-    const QPixmap flag(AnswerTable::picturePath(m_quiz.pickedIndex()));
+    const QPixmap flag = Pictures::pixmap(AnswerTable::picturePath(m_quiz.pickedIndex()));
     m_imgRnd->setPixmap(flag);
     m_imgRnd->resize(flag.size());
 }

@@ -17,6 +17,7 @@
 #include "framebox.h"
 #include "graphicalbutton.h"
 #include "mainwindowobject.h"
+#include "pictures.h"
 #include "shapewidget.h"
 #include "systemcolors.h"
 #include "twips.h"
@@ -171,7 +172,7 @@ Form1::Form1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(initialCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/form1/icon.ico")));
+    setWindowIcon(Pictures::icon(QStringLiteral(":/form1/icon.ico")));
     MainWindowObject::set(this);
 
     buildLayout();
@@ -335,7 +336,7 @@ void Form1::buildLayout()
     m_ui.label14 = makeLabel(f3, "Label14", geo::label14, QStringLiteral("День"), Qt::AlignHCenter, yellow);
 
     m_ui.cmdPusk = makeButton(f3, "cmdПуск", geo::cmdPusk, {}, yellow, client->font());
-    m_ui.cmdPusk->setPicture(QIcon(QStringLiteral(":/form1/pusk.ico")), QSize(32, 32));
+    m_ui.cmdPusk->setPicture(Pictures::icon(QStringLiteral(":/form1/pusk.ico")), QSize(32, 32));
     m_ui.cmdPusk->setToolTip(QStringLiteral("Введите в тектовое поле число  , нажмите и узнайте дату."));
     m_ui.txtKD = makeTextBox(f3, "txtKD", geo::txtKD, {});
     m_ui.txtKD->setToolTip(QStringLiteral("Введите количество дней и нажмите на кнопку с пиктограммой"));
@@ -363,11 +364,11 @@ void Form1::buildLayout()
 
     m_ui.spravka3 = makeButton(client, "spravka3", geo::spravka3, QStringLiteral("Cправка биоритмы"), yellow,
         makeFont(QStringLiteral("MS PGothic"), 8.25, true, true));
-    m_ui.spravka3->setPicture(QIcon(QStringLiteral(":/form1/spravka.ico")), QSize(32, 32));
+    m_ui.spravka3->setPicture(Pictures::icon(QStringLiteral(":/form1/spravka.ico")), QSize(32, 32));
     m_ui.spravka3->setToolTip(QStringLiteral("Нажмите на кнопку, чтобы узнать  немного о биоритмах."));
     m_ui.cmdPrivet = makeButton(
         client, "cmdPrivet", geo::cmdPrivet, QStringLiteral("О проекте"), yellow, msSans(8.25, true, true));
-    m_ui.cmdPrivet->setPicture(QIcon(QStringLiteral(":/form1/privet.ico")), QSize(32, 32));
+    m_ui.cmdPrivet->setPicture(Pictures::icon(QStringLiteral(":/form1/privet.ico")), QSize(32, 32));
     m_ui.cmdPrivet->setToolTip(
         QStringLiteral("Нажмите на кнопку чтобы узнать  всё о проекте  и зарегистрироваться."));
     m_ui.digit[6] = makeButton(client, digitNames[6], geo::cmd6, QStringLiteral("6"), lightOrange, twCen());

@@ -1,21 +1,20 @@
 #include "testenvironment.h"
 
-#include "appfonts.h"
+#include "applicationsetup.h"
 #include "applocale.h"
 #include "clock.h"
 #include "dialogservice.h"
 #include "randomgenerator.h"
 
-#include <QApplication>
-#include <QStyleFactory>
+#include <QLocale>
 
 namespace testenv {
 
 void setUpApplication()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    AppFonts::install();
-    AppLocale::set(QLocale(QLocale::Russian, QLocale::Russia));
+    // As the program starts on a system that names no locale, whatever this
+    // machine's locale is: Russian throughout, Qt's own buttons included.
+    ApplicationSetup::apply(QLocale::c());
 }
 
 void setNow(const QDateTime &moment)

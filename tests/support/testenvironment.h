@@ -1,5 +1,5 @@
 #pragma once
-// Common set-up for the window tests: the program's style, fonts and a fixed
+// Common set-up for the window tests: the program's own start-up with a fixed
 // Russian locale, so that pictures and texts are the same on every machine.
 
 #include <QDateTime>

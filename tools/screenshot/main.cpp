@@ -4,9 +4,10 @@
 //
 // Each --click presses the named button (or triggers the named menu item) of the
 // window and lets the event loop run for a moment before the picture is taken.
+// Bad arguments end the tool at once with a message: a window opened for a date
+// the clock cannot hold would wait on an invisible message box for ever.
 
-#include "appfonts.h"
-#include "applocale.h"
+#include "applicationsetup.h"
 #include "clock.h"
 #include "form1.h"
 #include "frm2.h"
@@ -15,9 +16,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QStyleFactory>
-#include <QTextStream>
+#include <QLocale>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -30,6 +32,21 @@ void runEvents(int milliseconds)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+int fail(const QCommandLineParser &parser, const QString &message)
+{
+    std::fprintf(stderr, "screenshot: %s\n\n%s", qPrintable(message), qPrintable(parser.helpText()));
+    return 2;
+}
+
+std::unique_ptr<QWidget> makeWindow(const QString &name)
+{
+    if (name == QLatin1String("frm2"))
+        return std::make_unique<Frm2>();
+    if (name == QLatin1String("frm3"))
+        return std::make_unique<Frm3>();
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -37,50 +54,62 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    AppFonts::install();
-    AppLocale::set(QLocale(QLocale::Russian, QLocale::Russia));
 
-    QStringList args = app.arguments().mid(1);
-    QTextStream err(stderr);
-    if (args.size() < 2) {
-        err << "usage: screenshot form1|frm2|frm3 out.png [--date ISO] [--click name]...\n";
-        return 2;
-    }
-    const QString which = args.takeFirst();
-    const QString out = args.takeFirst();
-    QStringList clicks;
-    while (args.size() >= 2) {
-        const QString option = args.takeFirst();
-        const QString value = args.takeFirst();
-        if (option == QLatin1String("--date"))
-            Clock::setFixed(QDateTime::fromString(value, Qt::ISODate));
-        else if (option == QLatin1String("--click"))
-            clicks << value;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders one of the program's windows into a PNG."));
+    parser.addHelpOption();
+    const QCommandLineOption dateOption(QStringLiteral("date"),
+        QStringLiteral("Fixes the clock at this moment (YYYY-MM-DDTHH:MM:SS)."), QStringLiteral("moment"));
+    const QCommandLineOption clickOption(QStringLiteral("click"),
+        QStringLiteral("Presses the button or triggers the menu item of this name; may repeat."),
+        QStringLiteral("objectName"));
+    parser.addOptions({dateOption, clickOption});
+    parser.addPositionalArgument(QStringLiteral("window"), QStringLiteral("form1, frm2 or frm3."));
+    parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("The PNG to write."));
+    if (!parser.parse(app.arguments()))
+        return fail(parser, parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
     }
 
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2)
+        return fail(parser, QStringLiteral("expected a window and an output file"));
+    const QString which = positional.at(0);
+    const QString out = positional.at(1);
+    if (which != QLatin1String("form1") && which != QLatin1String("frm2") && which != QLatin1String("frm3"))
+        return fail(parser, QStringLiteral("unknown window '%1'").arg(which));
+    if (parser.isSet(dateOption)) {
+        const QDateTime moment = QDateTime::fromString(parser.value(dateOption), Qt::ISODate);
+        if (!moment.isValid())
+            return fail(parser,
+                QStringLiteral("'%1' is not a moment YYYY-MM-DDTHH:MM:SS").arg(parser.value(dateOption)));
+        Clock::setFixed(moment);
+    }
+
+    // Set up after the arguments are read, so that the tool's messages stay in
+    // one language. Pictures are the same on every machine: the program as it
+    // starts where no locale is chosen.
+    ApplicationSetup::apply(QLocale::c());
     auto form = std::make_unique<Form1>();
-    std::unique_ptr<QWidget> window;
-    if (which == QLatin1String("frm2"))
-        window = std::make_unique<Frm2>();
-    else if (which == QLatin1String("frm3"))
-        window = std::make_unique<Frm3>();
+    const std::unique_ptr<QWidget> window = makeWindow(which);
     QWidget *target = window ? window.get() : form.get();
     form->show();
     target->show();
     runEvents(200);
 
-    for (const QString &name : clicks) {
+    for (const QString &name : parser.values(clickOption)) {
         if (auto *button = target->findChild<QAbstractButton *>(name))
             button->click();
         else if (auto *action = target->findChild<QAction *>(name))
             action->trigger();
         else
-            err << "no control named " << name << "\n";
+            std::fprintf(stderr, "screenshot: no control named %s\n", qPrintable(name));
         runEvents(500);
     }
     if (!target->grab().save(out)) {
-        err << "could not write " << out << "\n";
+        std::fprintf(stderr, "screenshot: could not write %s\n", qPrintable(out));
         return 1;
     }
     return 0;

@@ -1,0 +1,17 @@
+#pragma once
+// How the program starts: the look, the fonts, the locale and Qt's own texts in
+// that locale. The program, its tests and its tools all start through here, so
+// that what they show is what the program shows.
+
+class QLocale;
+
+class ApplicationSetup
+{
+public:
+    // Sets up the running QApplication for the given system locale (Russian
+    // where it names none). Tests may set AppLocale to another locale afterwards.
+    static void apply(const QLocale &system);
+    // Puts Qt's own texts (the dialogs' buttons) into the locale's language, in
+    // place of any loaded before; false if Qt has no translation for it.
+    static bool loadQtTranslations(const QLocale &locale);
+};
