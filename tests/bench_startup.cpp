@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
@@ -24,7 +25,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <sys/resource.h>
 
 namespace {
 
@@ -45,6 +45,21 @@ public:
     }
 };
 
+// The process's own peak resident memory in KiB. Not getrusage's ru_maxrss:
+// Linux carries that figure over fork and exec, so a child would report at least
+// the peak of the benchmark that started it.
+long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
 // Ends the child once the window's first frame is painted, and tells the parent
 // its peak memory (KiB) on one line, the moment it stops the clock.
 class FirstFrame : public QObject
@@ -63,9 +78,7 @@ protected:
             m_seen = true;
             // Queued: runs after the frame is painted and handed to the window system.
             QTimer::singleShot(0, this, [] {
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                std::printf("%ld\n", usage.ru_maxrss);
+                std::printf("%ld\n", peakResidentKiB());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
