@@ -1,5 +1,6 @@
 #include "drawingsurface.h"
 
+#include "appfonts.h"
 #include "systemcolors.h"
 #include "twips.h"
 
@@ -81,7 +82,7 @@ void DrawingSurface::setForeground(const QColor &color)
 
 void DrawingSurface::setPrintFont(const QString &family, qreal pointSize)
 {
-    m_font = QFont(family);
+    m_font = AppFonts::font(family);
     m_font.setPointSizeF(pointSize);
 }
 

@@ -1,5 +1,7 @@
 #include "windowlayout.h"
 
+#include "appfonts.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -8,7 +10,7 @@ namespace windowlayout {
 
 QFont font(const QString &family, qreal points, bool bold, bool italic, bool underline)
 {
-    QFont f(family);
+    QFont f = AppFonts::font(family);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);

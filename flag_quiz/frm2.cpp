@@ -155,11 +155,8 @@ void Frm2::buildLayout()
     m_txtOtv->setToolTip(QStringLiteral("Введите ответ с заглавной буквы"));
 
     m_check1 = makeCheck(this, "Check1", geo::check1, QStringLiteral("Выбери флаг"), paleYellow, blue);
-    QFont century(QStringLiteral("Century"));
-    century.setPointSizeF(9.75);
-    century.setBold(true);
     m_check2 = makeCheck(this, "Check2", geo::check2, QStringLiteral("Проверь ответ"), paleYellow, darkBlue);
-    m_check2->setFont(century);
+    m_check2->setFont(windowlayout::font(QStringLiteral("Century"), 9.75, true));
     m_check3 = makeCheck(this, "Check3", geo::check3, QStringLiteral("Анонс и регистрация"), green, white);
 
     // The window's one menu entry is hidden and does nothing; no menu bar shows.

@@ -1,6 +1,8 @@
 // The program's start-up: Qt's own dialog buttons in the locale's language, seen
-// on the real Qt dialogs that the dialog service shows.
+// on the real Qt dialogs that the dialog service shows; the design's fonts on the
+// faces installed with the program.
 
+#include "appfonts.h"
 #include "applicationsetup.h"
 #include "applocale.h"
 #include "dialogservice.h"
@@ -9,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +68,10 @@ private slots:
     void qtTextsFollowTheLocale();
     void dialogButtonsOnScreen_data();
     void dialogButtonsOnScreen();
+    void fontsAskForTheInstalledFace_data();
+    void fontsAskForTheInstalledFace();
+    void facePicked_data();
+    void facePicked();
 };
 
 void TestApplicationSetup::startsAsTheProgram_data()
@@ -137,6 +144,64 @@ void TestApplicationSetup::dialogButtonsOnScreen()
     DialogService::instance().input(QStringLiteral("Как Вас зовут?"), QStringLiteral("Тремалон"));
     expected.sort();
     QCOMPARE(reader.texts, expected);
+}
+
+void TestApplicationSetup::fontsAskForTheInstalledFace_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("Times New Roman") << QStringLiteral("Times New Roman")
+                                     << QStringLiteral("Liberation Serif");
+    QTest::newRow("MS Sans Serif") << QStringLiteral("MS Sans Serif") << QStringLiteral("Liberation Sans");
+    QTest::newRow("MS PGothic") << QStringLiteral("MS PGothic") << QStringLiteral("Liberation Sans Narrow");
+    QTest::newRow("Tw Cen MT Condensed")
+        << QStringLiteral("Tw Cen MT Condensed") << QStringLiteral("Liberation Sans Narrow");
+    QTest::newRow("Century, made by two foundries") << QStringLiteral("Century") << QStringLiteral("C059");
+}
+
+// The face asked for is the one the design name alone is drawn in, so the
+// windows look as they would if Qt substituted the name itself.
+void TestApplicationSetup::fontsAskForTheInstalledFace()
+{
+    QFETCH(QString, design);
+    QFETCH(QString, face);
+    const QFont font = AppFonts::font(design);
+    QCOMPARE(font.families(), QStringList{face});
+    // Qt adds the foundry to the name of a family that several foundries make.
+    const QString drawn = QFontInfo(font).family();
+    QVERIFY2(drawn == face || drawn.startsWith(face + QStringLiteral(" [")), qPrintable(drawn));
+    QCOMPARE(QFontInfo(QFont(design)).family(), drawn);
+
+    QCOMPARE(AppFonts::font(QStringLiteral("Arial")).families(), QStringList{QStringLiteral("Arial")});
+}
+
+void TestApplicationSetup::facePicked_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("face");
+    const QString sans = QStringLiteral("MS Sans Serif");
+    QTest::newRow("first substitute")
+        << sans << QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}
+        << QStringLiteral("Liberation Sans");
+    QTest::newRow("only the second") << sans << QStringList{QStringLiteral("DejaVu Sans")}
+                                     << QStringLiteral("DejaVu Sans");
+    QTest::newRow("name of another family that begins alike")
+        << sans << QStringList{QStringLiteral("Liberation Sans Narrow")} << QString();
+    QTest::newRow("with its foundry")
+        << QStringLiteral("Century")
+        << QStringList{QStringLiteral("C059 [UKWN]"), QStringLiteral("C059 [urw]")} << QStringLiteral("C059");
+    QTest::newRow("none installed") << sans << QStringList() << QString();
+    QTest::newRow("not a design name")
+        << QStringLiteral("Arial") << QStringList{QStringLiteral("Arial")} << QString();
+}
+
+void TestApplicationSetup::facePicked()
+{
+    QFETCH(QString, design);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, face);
+    QCOMPARE(AppFonts::pick(design, installed), face);
 }
 
 QTEST_MAIN(TestApplicationSetup)

@@ -2,6 +2,7 @@
 // pixels, its texts and caption, a birth date that cannot be read, and what
 // happens to a drawing under way when the visitor does something else.
 
+#include "appfonts.h"
 #include "biorhythm.h"
 #include "chartdrawing.h"
 #include "charttool.h"
@@ -308,7 +309,7 @@ void TestChartTool::surfaceClearKeepsScaleColourAndFont()
     QVERIFY(isBlank(surface.image()));
     QCOMPARE(surface.currentPosition(), QPointF(0, 0));
     QCOMPARE(surface.foreground(), QColor(255, 0, 0));
-    QCOMPARE(surface.printFont().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(surface.printFont().families(), AppFonts::font(QStringLiteral("Times New Roman")).families());
     QCOMPARE(surface.printFont().pointSizeF(), 12.0);
 
     // The scale still holds: the top-right corner is (2, 2).

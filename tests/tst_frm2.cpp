@@ -2,6 +2,7 @@
 // judgement and the result line, the name prompt and greeting, the push-button
 // boxes, the layout, and one state per window.
 
+#include "appfonts.h"
 #include "frm2.h"
 #include "recordingdialogs.h"
 #include "testenvironment.h"
@@ -422,7 +423,7 @@ void TestFrm2::windowLooks()
     QImageReader icon(QStringLiteral(":/frm2/icon.ico"));
     QCOMPARE(icon.imageCount(), 9);
     QCOMPARE(w.palette().color(QPalette::Window), QColor(255, 192, 128));
-    QCOMPARE(w.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(w.font().families(), AppFonts::font(QStringLiteral("MS Sans Serif")).families());
     QCOMPARE(w.font().pointSizeF(), 8.25);
     QVERIFY(w.font().bold());
 
@@ -446,7 +447,7 @@ void TestFrm2::windowLooks()
     QCOMPARE(quiz.button("Check1")->background(), QColor(255, 255, 128));
     QCOMPARE(quiz.button("Check2")->text(), QStringLiteral("Проверь ответ"));
     QCOMPARE(quiz.button("Check2")->background(), QColor(255, 255, 128));
-    QCOMPARE(quiz.button("Check2")->font().family(), QStringLiteral("Century"));
+    QCOMPARE(quiz.button("Check2")->font().families(), AppFonts::font(QStringLiteral("Century")).families());
     QCOMPARE(quiz.button("Check2")->font().pointSizeF(), 9.75);
     QCOMPARE(quiz.button("Check3")->text(), QStringLiteral("Анонс и регистрация"));
     QCOMPARE(quiz.button("Check3")->background(), QColor(0, 255, 0));

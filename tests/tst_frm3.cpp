@@ -2,6 +2,7 @@
 // the two buttons that show a picture at random, the layout, the marquee, and
 // one state per window.
 
+#include "appfonts.h"
 #include "frm3.h"
 #include "testenvironment.h"
 
@@ -356,7 +357,7 @@ void TestFrm3::windowLooks()
     QCOMPARE(text->textFormat(), Qt::PlainText);
     QCOMPARE(text->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     QCOMPARE(text->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(text->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(text->font().families(), AppFonts::font(QStringLiteral("MS Sans Serif")).families());
     QCOMPARE(text->font().pointSizeF(), 8.25);
     QVERIFY(text->font().bold());
 
