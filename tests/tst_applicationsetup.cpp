@@ -70,6 +70,7 @@ private slots:
     void dialogButtonsOnScreen();
     void fontsAskForTheInstalledFace_data();
     void fontsAskForTheInstalledFace();
+    void otherFontsKeepTheirName();
     void facePicked_data();
     void facePicked();
 };
@@ -171,7 +172,10 @@ void TestApplicationSetup::fontsAskForTheInstalledFace()
     const QString drawn = QFontInfo(font).family();
     QVERIFY2(drawn == face || drawn.startsWith(face + QStringLiteral(" [")), qPrintable(drawn));
     QCOMPARE(QFontInfo(QFont(design)).family(), drawn);
+}
 
+void TestApplicationSetup::otherFontsKeepTheirName()
+{
     QCOMPARE(AppFonts::font(QStringLiteral("Arial")).families(), QStringList{QStringLiteral("Arial")});
 }
 

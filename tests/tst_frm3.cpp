@@ -11,6 +11,7 @@
 #include "marqueetimers.h"
 #include "pushbuttoncheckbox.h"
 #include "randomgenerator.h"
+#include "resourcetext.h"
 #include "shapewidget.h"
 #include "twips.h"
 
@@ -106,10 +107,7 @@ struct About
 
 QString introText()
 {
-    QFile file(QStringLiteral(":/texts/about/intro.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
+    return resourcetext::load(QStringLiteral(":/texts/about/intro.txt"));
 }
 
 } // namespace
