@@ -44,22 +44,6 @@ struct Token
     int digits = 0; // 0 for a month name
 };
 
-enum class Order { DayMonthYear, MonthDayYear, YearMonthDay };
-
-// The order of day, month and year in the locale's short date form.
-Order orderOf(const QLocale &locale)
-{
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
-    const qsizetype day = format.indexOf(u'd');
-    const qsizetype month = format.indexOf(u'M');
-    const qsizetype year = format.indexOf(u'y');
-    if (year >= 0 && year < day && year < month)
-        return Order::YearMonthDay;
-    if (month >= 0 && day >= 0 && month < day)
-        return Order::MonthDayYear;
-    return Order::DayMonthYear;
-}
-
 struct MonthSpelling
 {
     QString name; // lower case, without an abbreviation's dot
@@ -99,6 +83,18 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// A minus straight before a number, set apart from the piece before it by a
+// blank or another sign ("7 марта -1990", "7.март.-5"), makes the number negative
+// rather than separating it: no part of a date is negative. Between two pieces
+// ("07-03-1990") it separates.
+bool signedNumber(const QString &text, qsizetype numberStart)
+{
+    if (numberStart < 2 || text.at(numberStart - 1) != u'-')
+        return false;
+    const QChar before = text.at(numberStart - 2);
+    return before.isSpace() || isPunctuation(before);
+}
+
 // Splits "7 марта 1990", "07.03.90", "March 7, 1990" into numbers and month names.
 // Between two pieces stand blanks and at most one of . / - , (a month name may
 // bring its abbreviation's dot besides); nothing else may stand anywhere.
@@ -118,6 +114,8 @@ std::optional<QList<Token>> tokenize(const QString &text, const QLocale &locale)
         if (pos == size)
             return punctuation == 0 && !first ? std::optional(tokens) : std::nullopt;
         if (punctuation > 1 || (first && punctuation > 0))
+            return std::nullopt;
+        if (isDigit(text.at(pos)) && signedNumber(text, pos))
             return std::nullopt;
 
         if (isDigit(text.at(pos))) {
@@ -173,25 +171,22 @@ std::optional<QDate> makeDate(const Token &day, const Token &month, const Token 
     return makeDate(day, month.value, year);
 }
 
-std::optional<QDate> fromTokens(const QList<Token> &t, const QLocale &locale, int currentYear)
+std::optional<QDate> fromTokens(const QList<Token> &t, int currentYear)
 {
     const Token thisYear{currentYear, 4};
     const auto named = [](const Token &token) { return token.digits == 0; };
     const qsizetype names = std::count_if(t.begin(), t.end(), named);
-    const Order order = orderOf(locale);
 
     if (names == 0) {
-        if (t.size() == 2) {
-            const bool dayFirst = order == Order::DayMonthYear;
-            return makeDate(t[dayFirst ? 0 : 1], t[dayFirst ? 1 : 0], thisYear);
-        }
+        // Numbers are day, month and year in that order whatever the locale writes:
+        // the window asks for "ДД.ММ. ГГГГ". A year written first with three or four
+        // digits is unmistakable ("1990-03-07").
+        if (t.size() == 2)
+            return makeDate(t[0], t[1], thisYear);
         if (t.size() != 3)
             return std::nullopt;
-        // A year written first with three or four digits is unmistakable ("1990-03-07").
-        if (order == Order::YearMonthDay || t[0].digits > 2)
+        if (t[0].digits > 2)
             return makeDate(t[2], t[1], t[0]);
-        if (order == Order::MonthDayYear)
-            return makeDate(t[1], t[0], t[2]);
         return makeDate(t[0], t[1], t[2]);
     }
     if (names != 1)
@@ -252,7 +247,7 @@ std::optional<QDate> fromText(const QString &text, const QLocale &locale, int cu
     const std::optional<QList<Token>> tokens = tokenize(lower, locale);
     if (!tokens)
         return std::nullopt;
-    return fromTokens(*tokens, locale, currentYear);
+    return fromTokens(*tokens, currentYear);
 }
 
 std::optional<QDate> fromParts(int year, int month, int day)

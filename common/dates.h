@@ -15,16 +15,16 @@ bool inRange(const QDate &d);
 double toSerial(const QDate &d);                // 0 for an invalid date
 std::optional<QDate> fromSerial(double serial); // the whole part; empty outside the range
 
-// A date named in text, the locale's way: day, month and year in the order of the
-// locale's short date form (day before month in Russian), a three- or four-digit
-// year may also stand first ("1990-03-07"); separated by blanks and at most one of
-// ".", "/", "-" or a comma; the month as a number or as a name in full or short
-// form, nominative or genitive, in any letter case, with or without the short
-// form's dot ("7 марта 1990", "7.Март.1990", "7 мар. 1990", "March 7, 1990"); a
-// one- or two-digit year taken as the locale takes it (00..29 -> 2000s, 30..99 ->
-// 1900s); two numbers without a year are day and month of the current year; a time
-// of day that follows ("18:30", "18:30:05") is dropped. Empty when the text names
-// no valid date in the range of the date value or holds anything else.
+// A date named in text: day before month before year in every locale, but a
+// three- or four-digit year may stand first ("1990-03-07"); separated by blanks
+// and at most one of ".", "/", "-" or a comma; the month as a number or as a name
+// of the locale in full or short form, nominative or genitive, in any letter
+// case, with or without the short form's dot ("7 марта 1990", "7.Март.1990",
+// "7 мар. 1990", "March 7, 1990"); a one- or two-digit year taken as the locale
+// takes it (00..29 -> 2000s, 30..99 -> 1900s); two numbers without a year are day
+// and month of the current year; a time of day that follows ("18:30",
+// "18:30:05") is dropped. Empty when the text names no valid date in the range of
+// the date value or holds anything else, a signed number among them ("-1990").
 std::optional<QDate> fromText(const QString &text, const QLocale &locale, int currentYear);
 
 // A date from year, month and day; month and day may lie outside their ranges and

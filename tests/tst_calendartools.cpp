@@ -2,6 +2,7 @@
 // hours lived from the birth date typed into Text6, and the date a number of days
 // from today. Today is 15 March 2024 throughout, in a day.month.year locale.
 
+#include "applocale.h"
 #include "birthdatewarning.h"
 #include "dateaheadtool.h"
 #include "form1.h"
@@ -39,6 +40,8 @@ private slots:
     void sameButtonAgainRewritesTheSameTexts();
     void monthsTellAnImplausibleBirthDate_data();
     void monthsTellAnImplausibleBirthDate();
+    void numbersReadDayFirstInEveryLocale_data();
+    void numbersReadDayFirstInEveryLocale();
     void unreadableDateShowsNoCount_data();
     void unreadableDateShowsNoCount();
     void leavingTheBoxNeverNags_data();
@@ -76,8 +79,9 @@ void typeBirthDate(Form1 &form, const QString &text)
     box->selectAll();
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, text);
+    // One key a character, Cyrillic ones too (keyClicks takes Latin-1 only).
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 struct Shown
@@ -273,6 +277,35 @@ void TestCalendarTools::monthsTellAnImplausibleBirthDate()
     QCOMPARE(dialogs.messages.size(), told ? 1 : 0);
 }
 
+void TestCalendarTools::numbersReadDayFirstInEveryLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("days");
+
+    // clang-format off
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("American, 07.03.1990 is 7 March") << american << "07.03.1990" << "12427";
+    QTest::newRow("American, 25.03.1990 is a date") << american << "25.03.1990" << "12409";
+    QTest::newRow("American, a name is read as ever") << american << "March 7, 1990" << "12427";
+    QTest::newRow("Chinese, 07.03.1990 is 7 March") << QLocale(QLocale::Chinese, QLocale::China) << "07.03.1990" << "12427";
+    // clang-format on
+}
+
+void TestCalendarTools::numbersReadDayFirstInEveryLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, days);
+
+    AppLocale::set(locale);
+    RecordingDialogs dialogs;
+    const auto form = activeForm();
+    typeBirthDate(*form, typed);
+    QCOMPARE(press(*form, form->controls().btnD).count, days);
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
 void TestCalendarTools::unreadableDateShowsNoCount_data()
 {
     QTest::addColumn<QString>("typed");
@@ -281,6 +314,9 @@ void TestCalendarTools::unreadableDateShowsNoCount_data()
     QTest::newRow("31 February") << "31.02.1990";
     QTest::newRow("month 13") << "07.13.1990";
     QTest::newRow("a year beyond the calendar") << "07.03.12345";
+    QTest::newRow("minus before a short year") << "7.март.-5";
+    QTest::newRow("minus before a full year") << "7.март.-1990";
+    QTest::newRow("minus before a year after a blank") << "7 марта -1990";
 }
 
 void TestCalendarTools::unreadableDateShowsNoCount()

@@ -658,6 +658,7 @@ void TestChartTool::unreadableBirthDateChangesNothing_data()
     QTest::newRow("empty month") << -1 << "" << "7" << "1986";
     QTest::newRow("empty year") << 2 << QString() << "7" << "";
     QTest::newRow("typed year beyond the calendar") << 2 << QString() << "7" << "10000";
+    QTest::newRow("typed year with a minus") << 2 << QString() << "7" << "-5";
     QTest::newRow("typed words") << 2 << QString() << "седьмое" << "1986";
     // clang-format on
 }

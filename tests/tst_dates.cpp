@@ -7,8 +7,6 @@
 
 #include <limits>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
@@ -34,7 +32,6 @@ private slots:
     void fromText();
     void fromTextEveryMonthName_data();
     void fromTextEveryMonthName();
-    void fromTextFollowsTheLocalesOrder();
 
     void fromParts_data();
     void fromParts();
@@ -95,6 +92,14 @@ void TestDates::fromText_data()
     QTest::newRow("English name after the day") << "7 March 1990" << britishEnglish << march7;
     QTest::newRow("English name first") << "March 7, 1990" << americanEnglish << march7;
     QTest::newRow("English short name, capitals") << "7 MAR 1990" << britishEnglish << march7;
+    QTest::newRow("name between dashes") << "7-марта-1990" << russian << march7;
+    QTest::newRow("dashes, leading zeros") << "07-03-1990" << russian << march7;
+    QTest::newRow("American: day before month") << "07.03.1990" << americanEnglish << march7;
+    QTest::newRow("American: day 25 before month") << "25.03.1990" << americanEnglish << on(1990, 3, 25);
+    QTest::newRow("American: slashes, day first") << "07/03/1990" << americanEnglish << march7;
+    QTest::newRow("American: day and month") << "7.3" << americanEnglish << on(2024, 3, 7);
+    QTest::newRow("American: year first") << "1990-03-07" << americanEnglish << march7;
+    QTest::newRow("British: day first") << "07/03/1990" << britishEnglish << march7;
     QTest::newRow("leap day") << "29.02.2024" << russian << on(2024, 2, 29);
     QTest::newRow("first day of the range") << "01.01.100" << russian << on(100, 1, 1);
     QTest::newRow("last day of the range") << "31.12.9999" << russian << on(9999, 12, 31);
@@ -122,6 +127,15 @@ void TestDates::fromText_data()
     QTest::newRow("English name in a Russian locale") << "7 March 1990" << russian << none;
     QTest::newRow("two month names") << "март марта 1990" << russian << none;
     QTest::newRow("long digit run") << "7.3.0000000000001990" << russian << none;
+    QTest::newRow("minus before a year after a name's point") << "7.март.-5" << russian << none;
+    QTest::newRow("minus before a full year after a name's point") << "7.март.-1990" << russian << none;
+    QTest::newRow("minus before a year after a name") << "7 марта -1990" << russian << none;
+    QTest::newRow("minus before a year after a short name") << "7 мар. -1990" << russian << none;
+    QTest::newRow("minus before a day") << "-7 марта 1990" << russian << none;
+    QTest::newRow("minus before a year after a point") << "07.03.-5" << russian << none;
+    QTest::newRow("minus before a year after a blank") << "07 03 -1990" << russian << none;
+    QTest::newRow("minus before a month after a blank") << "07 -03 1990" << russian << none;
+    QTest::newRow("American: no month 25") << "03.25.1990" << americanEnglish << none;
 }
 
 void TestDates::fromText()
@@ -157,14 +171,6 @@ void TestDates::fromTextEveryMonthName()
             }
         }
     }
-}
-
-void TestDates::fromTextFollowsTheLocalesOrder()
-{
-    // The American short form puts the month first; a name is never in doubt.
-    QCOMPARE(dates::fromText(u"07/03/1990"_s, americanEnglish, 2024), on(1990, 7, 3));
-    QCOMPARE(dates::fromText(u"07/03/1990"_s, britishEnglish, 2024), on(1990, 3, 7));
-    QCOMPARE(dates::fromText(u"7 March 1990"_s, americanEnglish, 2024), on(1990, 3, 7));
 }
 
 void TestDates::fromParts_data()

@@ -47,9 +47,11 @@ void checkText(FuzzInput &in)
     FUZZ_CHECK(!date || dates::inRange(*date));
     if (!date)
         return;
-    // The locale's own short form of the date names it again; a form with a
+    // The locale's own short form of the date names it again where it writes the
+    // day before the month and the year in full; numbers are read day first, and a
     // two-digit year (English, Japanese) names one of a hundred years only.
-    if (locale.dateFormat(QLocale::ShortFormat).contains(QStringLiteral("yyyy")))
+    const QString shortForm = locale.dateFormat(QLocale::ShortFormat);
+    if (shortForm.contains(QStringLiteral("yyyy")) && shortForm.indexOf(u'd') < shortForm.indexOf(u'M'))
         FUZZ_CHECK(dates::fromText(dates::toText(*date, locale), locale, currentYear) == date);
     // A time of day after the date plays no part.
     if (!text.contains(u':'))
