@@ -13,6 +13,7 @@ private slots:
     void rejectsBadArguments_data();
     void rejectsBadArguments();
     void writesThePicture();
+    void helpOffersWhatItServes();
 };
 
 void TestScreenshotTool::rejectsBadArguments_data()
@@ -33,6 +34,12 @@ void TestScreenshotTool::rejectsBadArguments_data()
                                     << QStringLiteral("Unknown option 'zoom'");
     QTest::newRow("click without a name") << QStringList{QStringLiteral("form1"), QStringLiteral("out.png"),
         QStringLiteral("--click")} << QStringLiteral("Missing value after '--click'");
+    QTest::newRow("click on a control the window lacks") << QStringList{QStringLiteral("form1"),
+        QStringLiteral("out.png"), date, QStringLiteral("2024-03-15T10:00:00"), QStringLiteral("--click"),
+        QStringLiteral("Command1"), QStringLiteral("--click"), QStringLiteral("cmdNowhere")}
+                                                         << QStringLiteral("no control named cmdNowhere");
+    QTest::newRow("help-all is not an option")
+        << QStringList{QStringLiteral("--help-all")} << QStringLiteral("Unknown option 'help-all'");
     QTest::newRow("no output file") << QStringList{QStringLiteral("form1")}
                                     << QStringLiteral("expected a window and an output file");
 }
@@ -71,6 +78,17 @@ void TestScreenshotTool::writesThePicture()
     QVERIFY(tool.waitForFinished(60000));
     QCOMPARE(tool.exitCode(), 0);
     QVERIFY(!QImage(dir.filePath(QStringLiteral("out.png"))).isNull());
+}
+
+void TestScreenshotTool::helpOffersWhatItServes()
+{
+    QProcess tool;
+    tool.start(QStringLiteral(SCREENSHOT_TOOL), {QStringLiteral("--help")});
+    QVERIFY(tool.waitForFinished(20000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QString help = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    QVERIFY2(help.contains(QStringLiteral("--click")), qPrintable(help));
+    QVERIFY2(!help.contains(QStringLiteral("--help-all")), qPrintable(help));
 }
 
 QTEST_GUILESS_MAIN(TestScreenshotTool)

@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -57,7 +58,10 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders one of the program's windows into a PNG."));
-    parser.addHelpOption();
+    // Our own help option: Qt's would offer --help-all as well, which parse() does not serve.
+    const QCommandLineOption helpOption(
+        {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help."));
+    parser.addOption(helpOption);
     const QCommandLineOption dateOption(QStringLiteral("date"),
         QStringLiteral("Fixes the clock at this moment (YYYY-MM-DDTHH:MM:SS)."), QStringLiteral("moment"));
     const QCommandLineOption clickOption(QStringLiteral("click"),
@@ -68,7 +72,7 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("The PNG to write."));
     if (!parser.parse(app.arguments()))
         return fail(parser, parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(helpOption)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
@@ -99,13 +103,19 @@ int main(int argc, char *argv[])
     target->show();
     runEvents(200);
 
+    // Every name is looked up before anything is pressed: a picture without one
+    // of the presses asked for is not the picture asked for.
+    QList<std::function<void()>> presses;
     for (const QString &name : parser.values(clickOption)) {
         if (auto *button = target->findChild<QAbstractButton *>(name))
-            button->click();
+            presses.append([button] { button->click(); });
         else if (auto *action = target->findChild<QAction *>(name))
-            action->trigger();
+            presses.append([action] { action->trigger(); });
         else
-            std::fprintf(stderr, "screenshot: no control named %s\n", qPrintable(name));
+            return fail(parser, QStringLiteral("no control named %1 in %2").arg(name, which));
+    }
+    for (const std::function<void()> &press : presses) {
+        press();
         runEvents(500);
     }
     if (!target->grab().save(out)) {
