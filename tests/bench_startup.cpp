@@ -209,6 +209,8 @@ void BenchStartup::mainWindowInProcess()
 
 void BenchStartup::startUpSideBySide()
 {
+    // The main window against the bare one.
+    constexpr double timeGoal = 1.25, memoryGoal = 1.30;
     const int rounds
         = qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 21;
     QList<double> bareTimes, mainTimes, bareMemory, mainMemory;
@@ -228,8 +230,13 @@ void BenchStartup::startUpSideBySide()
         qPrintable(QGuiApplication::platformName()));
     std::printf("  bare window with a label   %7.1f ms  %6.1f MiB peak\n", bareTime, bareMiB);
     std::printf("  main window                %7.1f ms  %6.1f MiB peak\n", mainTime, mainMiB);
-    std::printf("  main / bare                %7.2fx    %6.2fx      (goal: at most 1.25x and 1.30x)\n\n",
-        mainTime / bareTime, mainMiB / bareMiB);
+    // PASS below only says the measurement ran; these lines say whether the figures are good enough.
+    const auto verdict = [](double ratio, double goal) { return ratio <= goal ? "met" : "NOT met"; };
+    const double timeRatio = mainTime / bareTime, memoryRatio = mainMiB / bareMiB;
+    std::printf("  main / bare, time          %7.2fx   goal at most %.2fx: %s\n", timeRatio, timeGoal,
+        verdict(timeRatio, timeGoal));
+    std::printf("  main / bare, memory        %7.2fx   goal at most %.2fx: %s\n\n", memoryRatio, memoryGoal,
+        verdict(memoryRatio, memoryGoal));
 }
 
 int main(int argc, char *argv[])
