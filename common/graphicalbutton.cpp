@@ -116,8 +116,7 @@ void GraphicalButton::drawCaption(QPainter &painter) const
         return;
     painter.setPen(isEnabled() ? m_foreground : m_background.darker(face.disabledTextDarkness));
     painter.setFont(font());
-    const int flags
-        = Qt::AlignHCenter | (icon().isNull() ? Qt::AlignVCenter : Qt::AlignTop) | Qt::TextWordWrap;
+    const int flags = Qt::AlignHCenter | (hasPicture() ? Qt::AlignTop : Qt::AlignVCenter) | Qt::TextWordWrap;
     painter.drawText(captionRect(), flags, text());
 }
 
