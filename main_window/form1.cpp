@@ -23,11 +23,13 @@
 #include "twips.h"
 #include "windowlayout.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -165,6 +167,27 @@ ShapeWidget *makeFrameShape(QWidget *parent, const char *name, const twips::Rect
     return shape;
 }
 
+// Claims Escape for an open list. Qt 6.4's list pop-up closes itself on the
+// key's shortcut-override event without accepting it, so the shortcut map then
+// finds no pop-up open and the window's Escape fires too. Installed on the view
+// after the pop-up's own filter (view() makes the pop-up), this one runs first,
+// while the list is still open.
+class OpenListKeepsEscape : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride
+            && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)
+            && static_cast<QWidget *>(watched)->isVisible())
+            event->accept();
+        return false;
+    }
+};
+
 } // namespace
 
 Form1::Form1(QWidget *parent)
@@ -183,6 +206,10 @@ Form1::Form1(QWidget *parent)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, m_ui.spravka3, &QPushButton::click);
+    // An open list keeps its Escape to close itself.
+    auto *listsKeepEscape = new OpenListKeepsEscape(this);
+    for (QComboBox *list : {m_ui.combo1, m_ui.combo2, m_ui.combo3})
+        list->view()->installEventFilter(listsKeepEscape);
 
     // Start-up: the today panel, then the birth-date lists.
     fillTodayPanel();

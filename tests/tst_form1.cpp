@@ -2,6 +2,7 @@
 // keyboard order and the window's frame.
 
 #include "form1.h"
+#include "greetinghelptool.h"
 #include "recordingdialogs.h"
 #include "testenvironment.h"
 
@@ -49,6 +50,8 @@ private slots:
     void windowFrame();
     void tabOrder();
     void escapePressesHelp();
+    void escapeInOpenListClosesOnlyTheList_data();
+    void escapeInOpenListClosesOnlyTheList();
     void controlsCarryTheirNames();
 };
 
@@ -367,6 +370,43 @@ void TestForm1::escapePressesHelp()
     QSignalSpy calculated(form.controls().command1, &QPushButton::clicked);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(calculated.count(), 0);
+}
+
+void TestForm1::escapeInOpenListClosesOnlyTheList_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("day list") << u"Combo1"_s;
+    QTest::newRow("month list") << u"Combo2"_s;
+    QTest::newRow("year list") << u"Combo3"_s;
+}
+
+void TestForm1::escapeInOpenListClosesOnlyTheList()
+{
+    QFETCH(QString, list);
+    testenv::setNow(QDateTime(QDate(2011, 2, 23), QTime(12, 0)));
+    RecordingDialogs dialogs;
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *combo = form.findChild<QComboBox *>(list);
+    QVERIFY(combo);
+
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(combo->view()->isVisible());
+    // Escape where the open list receives keys closes the list and nothing else.
+    QWidget *popup = QApplication::activePopupWidget();
+    QVERIFY(popup && popup->focusWidget());
+    QTest::keyClick(popup->focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(dialogs.messages.size(), 0);
+
+    // With the list closed, Escape starts the help again.
+    QCOMPARE(QApplication::focusWidget(), combo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(dialogs.messages.size(), 5);
+    QVERIFY(dialogs.messages[0].text.startsWith(GreetingHelpTool::helpPrefix()));
 }
 
 void TestForm1::controlsCarryTheirNames()
