@@ -45,5 +45,5 @@ void DialogService::install(DialogService *service)
 
 QString DialogService::applicationTitle()
 {
-    return QStringLiteral("Тремалон");
+    return QCoreApplication::applicationName();
 }

@@ -233,7 +233,8 @@ Form1::~Form1() = default;
 
 QString Form1::initialCaption()
 {
-    return QStringLiteral("Тремалон");
+    // The program's title, as the set-up names the application.
+    return QCoreApplication::applicationName();
 }
 
 void Form1::buildLayout()
