@@ -250,14 +250,17 @@ void TestForm1::unusableYearKeepsDays()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const Form1::Controls &ui = form.controls();
-    // One pick of the month list by the visitor, as the mouse or the keyboard gives it.
+    // One pick of the month list by the visitor, as the mouse or the keyboard gives
+    // it; false if the list did not open or did not close again. (A QVERIFY in here
+    // would only leave the lambda.)
     const auto pickInList = [&](int position) {
         ui.combo2->showPopup();
         QAbstractItemView *view = ui.combo2->view();
-        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        if (!QTest::qWaitForWindowExposed(view->window()))
+            return false;
         const QRect item = view->visualRect(view->model()->index(position, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        QTRY_VERIFY(!view->isVisible());
+        return QTest::qWaitFor([view] { return !view->isVisible(); });
     };
 
     ui.combo1->setEditText(yearText);
@@ -267,9 +270,9 @@ void TestForm1::unusableYearKeepsDays()
         ui.combo2->setFocus();
         QTest::keyClick(ui.combo2, Qt::Key_Up); // March -> February
     } else if (how == QLatin1String("mouse")) {
-        pickInList(1);
+        QVERIFY(pickInList(1));
     } else {
-        pickInList(2); // March, as shown
+        QVERIFY(pickInList(2)); // March, as shown
     }
     QTest::qWait(20);
 
