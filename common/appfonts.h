@@ -17,14 +17,20 @@ class AppFonts
 public:
     // Picks the faces among the installed fonts; needs the application object.
     // Also registers the faces as Qt's substitutes for the design names, for
-    // whatever asks for a design name directly.
+    // whatever asks for a design name directly. Writes missingFaceWarnings() on
+    // standard error: the windows are laid out in pixels for these faces.
     static void install();
 
     // A font of the face install() picked for the design's family; of the design
-    // family itself before install(), or for a name not in the table.
+    // family itself before install(), for a design with no face installed, or for
+    // a name not in the table.
     static QFont font(const QString &design);
 
-    // The face for a design name: its first substitute that is among the
-    // installed families, or an empty string.
+    // The face for a design name: its first choice that is among the installed
+    // families, or an empty string.
     static QString pick(const QString &design, const QStringList &installed);
+
+    // One line for each design name none of whose faces is installed, naming the
+    // face wanted and the Debian package that installs it.
+    static QStringList missingFaceWarnings(const QStringList &installed);
 };

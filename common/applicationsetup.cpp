@@ -5,6 +5,7 @@
 #include "pictures.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPixmap>
@@ -13,6 +14,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,21 @@ public:
     }
 };
 
+// The languages Debian's qt6-translations-l10n (6.4) carries "qtbase" for: a
+// language code, or language and territory where Qt translates only that one.
+// English is Qt's own language (its file holds plural rules only).
+constexpr QStringView qtbaseLanguages[] = {u"ar", u"bg", u"ca", u"cs", u"da", u"de", u"es", u"fa", u"fi",
+    u"fr", u"gd", u"he", u"hr", u"hu", u"it", u"ja", u"ko", u"lv", u"nl", u"nn", u"pl", u"pt_BR", u"ru",
+    u"sk", u"tr", u"uk", u"zh_CN", u"zh_TW"};
+
+bool qtTranslates(const QLocale &locale)
+{
+    const QString language = QLocale::languageToCode(locale.language());
+    const QString name = locale.name();
+    return std::any_of(std::begin(qtbaseLanguages), std::end(qtbaseLanguages),
+        [&](QStringView known) { return known == language || known == name; });
+}
+
 QTranslator *qtTranslator()
 {
     // Owned by the application, so it goes with it.
@@ -71,12 +89,25 @@ void ApplicationSetup::apply(const QLocale &system)
 
 bool ApplicationSetup::loadQtTranslations(const QLocale &locale)
 {
+    return loadQtTranslations(locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool ApplicationSetup::loadQtTranslations(const QLocale &locale, const QString &folder)
+{
     QTranslator *translator = qtTranslator();
     QCoreApplication::removeTranslator(translator);
     // "qtbase" holds the texts of Qt's own widgets and dialogs (Debian: qt6-translations-l10n).
-    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        // Else the visitor sees "Cancel" beside the program's own texts with no word why.
+        if (qtTranslates(locale)) {
+            const QString text
+                = QStringLiteral("Тремалон: Qt's %1 translation is not installed, so the dialogs' "
+                                 "buttons stay in English; install the Debian package "
+                                 "qt6-translations-l10n.");
+            qWarning().noquote() << text.arg(QLocale::languageToString(locale.language()));
+        }
         return false;
+    }
     QCoreApplication::installTranslator(translator);
     return true;
 }

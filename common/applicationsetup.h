@@ -4,6 +4,7 @@
 // that what they show is what the program shows.
 
 class QLocale;
+class QString;
 
 class ApplicationSetup
 {
@@ -14,4 +15,7 @@ public:
     // Puts Qt's own texts (the dialogs' buttons) into the locale's language, in
     // place of any loaded before; false if Qt has no translation for it.
     static bool loadQtTranslations(const QLocale &locale);
+    // The same from the given folder of Qt's translations. Warns on standard error
+    // when the language is one Qt translates but its translation is not there.
+    static bool loadQtTranslations(const QLocale &locale, const QString &folder);
 };

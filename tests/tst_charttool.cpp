@@ -2,7 +2,6 @@
 // pixels, its texts and caption, a birth date that cannot be read, and what
 // happens to a drawing under way when the visitor does something else.
 
-#include "appfonts.h"
 #include "biorhythm.h"
 #include "chartdrawing.h"
 #include "charttool.h"
@@ -309,7 +308,8 @@ void TestChartTool::surfaceClearKeepsScaleColourAndFont()
     QVERIFY(isBlank(surface.image()));
     QCOMPARE(surface.currentPosition(), QPointF(0, 0));
     QCOMPARE(surface.foreground(), QColor(255, 0, 0));
-    QCOMPARE(surface.printFont().families(), AppFonts::font(QStringLiteral("Times New Roman")).families());
+    // The face installed for the design's Times New Roman (fonts-liberation).
+    QCOMPARE(surface.printFont().families(), QStringList{QStringLiteral("Liberation Serif")});
     QCOMPARE(surface.printFont().pointSizeF(), 12.0);
 
     // The scale still holds: the top-right corner is (2, 2).
