@@ -1,5 +1,6 @@
 #include "appfonts.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFontDatabase>
 #include <QHash>
@@ -126,8 +127,8 @@ QString AppFonts::pick(const QString &design, const QStringList &installed)
 
 QStringList AppFonts::missingFaceWarnings(const QStringList &installed)
 {
-    const QString text
-        = QStringLiteral("Тремалон: no font is installed for the texts in \"%1\", so they may be "
+    const QString text = QCoreApplication::applicationName()
+        + QStringLiteral(": no font is installed for the texts in \"%1\", so they may be "
                          "cut or show as boxes; install %2 (Debian package %3).");
     QStringList lines;
     for (const Design &d : designs) {

@@ -100,8 +100,8 @@ bool ApplicationSetup::loadQtTranslations(const QLocale &locale, const QString &
     if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
         // Else the visitor sees "Cancel" beside the program's own texts with no word why.
         if (qtTranslates(locale)) {
-            const QString text
-                = QStringLiteral("Тремалон: Qt's %1 translation is not installed, so the dialogs' "
+            const QString text = QCoreApplication::applicationName()
+                + QStringLiteral(": Qt's %1 translation is not installed, so the dialogs' "
                                  "buttons stay in English; install the Debian package "
                                  "qt6-translations-l10n.");
             qWarning().noquote() << text.arg(QLocale::languageToString(locale.language()));
