@@ -378,9 +378,9 @@ void TestForm1::escapePressesHelp()
 void TestForm1::escapeInOpenListClosesOnlyTheList_data()
 {
     QTest::addColumn<QString>("list");
-    QTest::newRow("day list") << u"Combo1"_s;
+    QTest::newRow("year list") << u"Combo1"_s;
     QTest::newRow("month list") << u"Combo2"_s;
-    QTest::newRow("year list") << u"Combo3"_s;
+    QTest::newRow("day list") << u"Combo3"_s;
 }
 
 void TestForm1::escapeInOpenListClosesOnlyTheList()
