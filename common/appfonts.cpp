@@ -127,13 +127,20 @@ QString AppFonts::pick(const QString &design, const QStringList &installed)
 
 QStringList AppFonts::missingFaceWarnings(const QStringList &installed)
 {
-    const QString text = QCoreApplication::applicationName()
-        + QStringLiteral(": no font is installed for the texts in \"%1\", so they may be "
-                         "cut or show as boxes; install %2 (Debian package %3).");
+    const QString prefix = QCoreApplication::applicationName() + QStringLiteral(": ");
+    const QString none = QStringLiteral("no font is installed for the texts in \"%1\", so they may be "
+                                        "cut or show as boxes; install %2 (Debian package %3).");
+    const QString standIn = QStringLiteral("%2 is not installed, so the texts in \"%1\" are drawn in %4 "
+                                           "instead and may look a little different; install %2 (Debian "
+                                           "package %3) for the look they are laid out for.");
     QStringList lines;
     for (const Design &d : designs) {
-        if (!installedFace(d, installed))
-            lines << text.arg(d.name, d.faces.front().family, d.faces.front().package);
+        const Face &wanted = d.faces.front();
+        const Face *face = installedFace(d, installed);
+        if (!face)
+            lines << prefix + none.arg(d.name, wanted.family, wanted.package);
+        else if (face != &wanted)
+            lines << prefix + standIn.arg(d.name, wanted.family, wanted.package, face->family);
     }
     return lines;
 }

@@ -30,7 +30,8 @@ public:
     // families, or an empty string.
     static QString pick(const QString &design, const QStringList &installed);
 
-    // One line for each design name none of whose faces is installed, naming the
-    // face wanted and the Debian package that installs it.
+    // One line for each design name whose first face is not installed, naming
+    // that face, the Debian package that installs it and the face that stands in,
+    // if any.
     static QStringList missingFaceWarnings(const QStringList &installed);
 };

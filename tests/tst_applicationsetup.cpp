@@ -90,6 +90,32 @@ const QStringList allFontsMissing{
     missingFont(QStringLiteral("Century"), QStringLiteral("C059"), QStringLiteral("fonts-urw-base35")),
 };
 
+QString standIn(const QString &design, const QString &face, const QString &package, const QString &drawnIn)
+{
+    return QStringLiteral("Тремалон: %2 is not installed, so the texts in \"%1\" are drawn in %4 instead "
+                          "and may look a little different; install %2 (Debian package %3) for the "
+                          "look they are laid out for.")
+        .arg(design, face, package, drawnIn);
+}
+
+// The warnings for a machine with DejaVu's fonts alone: its condensed faces
+// (fonts-dejavu-extra), or its book faces only.
+QStringList dejaVuStandsIn(bool condensed)
+{
+    const QString serif
+        = condensed ? QStringLiteral("DejaVu Serif Condensed") : QStringLiteral("DejaVu Serif");
+    const QString sans = condensed ? QStringLiteral("DejaVu Sans Condensed") : QStringLiteral("DejaVu Sans");
+    const QString liberation = QStringLiteral("fonts-liberation");
+    return {
+        standIn(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), liberation, serif),
+        standIn(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), liberation, sans),
+        standIn(QStringLiteral("MS PGothic"), QStringLiteral("Liberation Sans Narrow"), liberation, sans),
+        standIn(QStringLiteral("Tw Cen MT Condensed"), QStringLiteral("Liberation Sans Narrow"), liberation,
+            sans),
+        standIn(QStringLiteral("Century"), QStringLiteral("C059"), QStringLiteral("fonts-urw-base35"), serif),
+    };
+}
+
 // What the start-up helper reports under a fixture's fonts (the machine's own
 // for an empty name): the program's warnings, and for each design font the kind
 // of face it asks for, the family drawn and the width of a caption in it.
@@ -346,8 +372,11 @@ void TestApplicationSetup::missingFacesAreReported_data()
     QTest::newRow("the faces installed with the program: nothing") << QStringList{serif, sans, narrow,
         QStringLiteral("C059 [urw]"), QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}
                                                                    << QStringList();
-    QTest::newRow("DejaVu's book faces alone: nothing")
-        << QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")} << QStringList();
+    QTest::newRow("DejaVu's book faces alone: each design font, its package and its stand-in") << QStringList{
+        QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")} << dejaVuStandsIn(false);
+    QTest::newRow("Liberation Sans Narrow missing: the two designs laid out for it")
+        << QStringList{serif, sans, QStringLiteral("C059"), QStringLiteral("DejaVu Sans Condensed")}
+        << dejaVuStandsIn(true).mid(2, 2);
     QTest::newRow("Liberation alone: Century")
         << QStringList{serif, sans, narrow} << QStringList{allFontsMissing.last()};
     QTest::newRow("no fonts: each design font, with its package") << QStringList() << allFontsMissing;
@@ -365,9 +394,10 @@ void TestApplicationSetup::startUpReportsMissingFonts_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QStringList>("warnings");
     QTest::newRow("this machine's fonts: nothing") << QString() << QStringList();
-    QTest::newRow("DejaVu alone: nothing") << QStringLiteral("fonts-dejavu-only.conf") << QStringList();
-    QTest::newRow("DejaVu's book faces alone: nothing")
-        << QStringLiteral("fonts-dejavu-core.conf") << QStringList();
+    QTest::newRow("DejaVu alone: each design font, on DejaVu's condensed faces")
+        << QStringLiteral("fonts-dejavu-only.conf") << dejaVuStandsIn(true);
+    QTest::newRow("DejaVu's book faces alone: each design font, on those")
+        << QStringLiteral("fonts-dejavu-core.conf") << dejaVuStandsIn(false);
     QTest::newRow("no fonts: each design font") << QStringLiteral("fonts-none.conf") << allFontsMissing;
 }
 
