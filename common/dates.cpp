@@ -115,10 +115,9 @@ std::optional<QList<Token>> tokenize(const QString &text, const QLocale &locale)
             return punctuation == 0 && !first ? std::optional(tokens) : std::nullopt;
         if (punctuation > 1 || (first && punctuation > 0))
             return std::nullopt;
-        if (isDigit(text.at(pos)) && signedNumber(text, pos))
-            return std::nullopt;
-
         if (isDigit(text.at(pos))) {
+            if (signedNumber(text, pos))
+                return std::nullopt;
             Token number;
             while (pos < size && isDigit(text.at(pos))) {
                 if (++number.digits > 4)
